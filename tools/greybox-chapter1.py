@@ -1,0 +1,736 @@
+#!/usr/bin/env python3
+"""Writes assets/chapter1.json, the greybox of chapter 1 ("Water turns into Blood").
+
+Every scene of the chapter clip `level_1` is one frame: a dark background with the scene's
+caption, and the scene's item clips ("d" + number [+ "_" + depth] [+ "B..."]) with the children
+the chapter code looks up. Every clip draws a flat shape and a caption in words a player
+understands, one per frame. Layout rules (checked by tests/chapters/greybox_test.cpp):
+  - the hit order tests items 50 and up first, then 0 to 49, ascending: no item covers a spot
+    where another must be clicked, at any scroll offset (depth items move at their own rate);
+  - decorative items (4, 38, 46, 48, 33 and the background clip 49) stay in the thin band at the
+    top of the panoramas (y 44 to 100), above every clickable item;
+  - clickable shapes stay clear of the side arrows, the back arrow and the inventory panel.
+
+Run:  tools/greybox-chapter1.py  (rewrites assets/chapter1.json)
+"""
+import json
+import os
+
+# Palette: scenery dark greys, chapter 1's reacting things in a muted rust, ways in blue,
+# pick-ups bright yellow, invisible hit areas dashed, text light on dark.
+BG = "#1d2025"
+BG_LINE = "#3a3f47"
+SCENERY = "#3b4048"
+SCENERY2 = "#4a5058"
+REACT = "#7a5348"
+REACT2 = "#8e6a52"
+REACT_DARK = "#5a3c36"
+BLOOD = "#8a3a46"
+WAY = "#2f5688"
+WAY_LINE = "#7fa8e0"
+PICK = "#f2d64b"
+PICK_TEXT = "#2a2410"
+TEXT = "#e8e8e8"
+DIM_TEXT = "#aab0b8"
+HIT = "#00000000"
+HIT_LINE = "#c8d0da66"
+
+symbols = {}
+
+
+def label(text, x, y, size=12, color=TEXT, align="center"):
+    return {"label": text, "at": [x, y], "size": size, "color": color, "align": align}
+
+
+def rect(x, y, w, h, fill=REACT, line="#c8ccd2", lw=1, dashed=False):
+    s = {"rect": [x, y, w, h], "fill": fill, "lineWidth": lw}
+    if line:
+        s["line"] = line
+    if dashed:
+        s["dashed"] = True
+    return s
+
+
+def ellipse(x, y, w, h, fill=REACT, line="#c8ccd2"):
+    s = {"ellipse": [x, y, w, h], "fill": fill, "lineWidth": 1}
+    if line:
+        s["line"] = line
+    return s
+
+
+def hit_area(x, y, w, h, text=None, size=11):
+    """An invisible hit area: alpha 0 fill, faint dashed outline, optional caption inside."""
+    shapes = [{"rect": [x, y, w, h], "fill": HIT, "line": HIT_LINE, "lineWidth": 1, "dashed": True}]
+    if text:
+        shapes.append(label(text, x + w / 2, y + h / 2 - size / 2 - 1, size, DIM_TEXT))
+    return shapes
+
+
+def boxed(x, y, w, h, fill, caption, size=12, color=TEXT, line="#c8ccd2", shape="rect"):
+    base = rect(x, y, w, h, fill, line) if shape == "rect" else ellipse(x, y, w, h, fill, line)
+    return [base, label(caption, x + w / 2, y + h / 2 - size / 2 - 1, size, color)]
+
+
+def clip(name, frames=1, timeline=None, scripts=None, mask=None, note=None):
+    s = {"kind": "clip", "frames": frames, "timeline": timeline or []}
+    if scripts:
+        s["scripts"] = scripts
+    if mask:
+        s["mask"] = mask
+    if note:
+        s["note"] = note
+    assert name not in symbols, name
+    symbols[name] = s
+    return name
+
+
+def shapes(frames, shp):
+    return {"frames": frames, "shapes": shp}
+
+
+def child(frames, name, symbol, x=0, y=0, **kw):
+    e = {"frames": frames, "child": name, "symbol": symbol, "x": x, "y": y}
+    e.update(kw)
+    return e
+
+
+def framed(name, x, y, w, h, fill, captions, extra=None, shape="rect", color=TEXT, size=12, scripts=None):
+    """A clip with one captioned shape per frame; `captions` lists the frames' captions."""
+    tl = []
+    for i, cap in enumerate(captions, start=1):
+        f = fill[i - 1] if isinstance(fill, list) else fill
+        tl.append(shapes(i, boxed(x, y, w, h, f, cap, size, color, shape=shape)))
+    tl.extend(extra or [])
+    return clip(name, len(captions), tl, scripts)
+
+
+def way(name, x, y, w, h, caption, frames=1):
+    return framed(name, x, y, w, h, WAY, [caption] * frames, color=TEXT)
+
+
+def pickup(name, x, y, w, h, caption):
+    return clip(name, 1, [shapes(1, boxed(x, y, w, h, PICK, caption, 12, PICK_TEXT, line="#fff4b0"))])
+
+
+def small(name, x, y, w, h, fill, caption, frames=1, size=11):
+    return framed(name, x, y, w, h, fill, [caption] * frames, size=size)
+
+
+# ---------------------------------------------------------------------------
+# Shared pieces
+
+small("c1_eyes", -30, -8, 60, 16, "#d8d2c0", "eyes · open", size=10)
+symbols["c1_eyes"]["frames"] = 2
+symbols["c1_eyes"]["timeline"] = [shapes(1, boxed(-30, -8, 60, 16, "#d8d2c0", "eyes · open", 10, "#202020")),
+                                  shapes(2, boxed(-30, -8, 60, 16, "#56504a", "eyes · shut", 10))]
+small("c1_jaw", -40, -10, 80, 20, REACT_DARK, "jaw", size=10)
+small("c1_leech", -14, -9, 28, 18, PICK, "leech", size=9)
+small("c1_bubble", -8, -8, 16, 16, "#6f8fb0", "o", size=9)
+symbols["c1_bubble"]["frames"] = 2
+symbols["c1_bubble"]["timeline"] = [shapes(1, [ellipse(-8, -8, 16, 16, "#6f8fb0", "#a8c4e0")]),
+                                    shapes(2, [ellipse(-8, -8, 16, 16, "#6f8fb000", "#a8c4e0")])]
+
+# Background clip (item 49): a sky band with the chapter's frame; `opening` is the main gate's
+# opening seen from the island map.
+bg_tl = []
+for n in range(1, 11):
+    bg_tl.append(shapes(n, [rect(0, 0, 800, 20, "#2a3038", "#3e4650"),
+                            label("background · chapter %d" % n, 8, 4, 11, DIM_TEXT, "left")]))
+bg_tl.append(child([1, 10], "opening", small("c1_opening", 0, 0, 170, 20, "#3e5a48", "gate open (seen far)", size=10),
+                   560, 0))
+clip("c1_background", 10, bg_tl)
+clip("c1_backgroundLayer", 1, [shapes(1, [rect(0, 0, 300, 14, "#262b32", "#39414b"),
+                                          label("far hills (layer)", 150, 1, 10, DIM_TEXT)])])
+
+small("c1_decor", 0, 0, 70, 16, "#30353c", "reeds", size=10)
+small("c1_decorBirds", 0, 0, 70, 16, "#30353c", "birds", size=10)
+small("c1_decorStone", 0, 0, 70, 16, "#30353c", "stones", size=10)
+small("c1_decorTree", 0, 0, 70, 16, "#30353c", "dead tree", size=10)
+small("c1_hintArrow", 0, 0, 90, 16, "#44505e", "hint: drag →", size=10)
+
+# ---------------------------------------------------------------------------
+# Scene 1: the island map
+
+clip("c1_textHolder", 1, [child(1, "vlak1", clip("c1_textArea", 1, [shapes(1, hit_area(-140, 0, 280, 34))]), 0, 0)])
+card_tl = [shapes([1, 10], [rect(-160, 0, 320, 120, "#2c3036", "#8a9098"),
+                            label("chapter card", 0, 100, 11, DIM_TEXT)])]
+card_tl += [child([1, 10], "tekstVlak1", "c1_textHolder", 0, 14), child([1, 10], "tekstVlak2", "c1_textHolder", 0, 56)]
+clip("c1_introCard", 10, card_tl)
+clip("c1_island", 1, [shapes(1, [ellipse(0, 0, 480, 200, "#2d4a66", WAY_LINE),
+                                 label("Ambrelle island", 240, 70, 13),
+                                 label("click: land on the shore (2)", 240, 96, 12, "#cfe0f4")])])
+
+# ---------------------------------------------------------------------------
+# Scene 2: the main panorama
+
+far_fisher = ["fisherman · wants a stick", "fisherman · wants a line", "fisherman · wants a hook",
+              "fisherman · wants a worm", "fisherman · rod ready", "fisherman · fishing", "fisherman · done"]
+framed("c1_fisherFar", 0, 0, 150, 120, REACT, [c.replace("fisherman", "fisherman → visit") if i == 0 else c
+                                              for i, c in enumerate(far_fisher)], size=11)
+bamboo_caps = ["bamboo · standing", "bamboo · cut once", "bamboo · cut twice", "bamboo · stick taken"]
+framed("c1_bambooFar", 0, 0, 90, 230, REACT, [c + " →" for c in bamboo_caps], size=10)
+pumpkin_caps = ["pumpkin · whole"] + ["pumpkin · cut %d of 5" % i for i in range(1, 6)] + ["pumpkin · worm taken"]
+framed("c1_pumpkinFar", 0, 0, 120, 80, REACT2, [c + " →" for c in pumpkin_caps], size=10)
+way("c1_wayBoat", 0, 0, 140, 90, "way to the boat")
+poort_tl = [shapes(1, boxed(0, 0, 200, 240, "#4a4038", "main gate · closed", 12)),
+            shapes(1, [label("click: hatches (28)", 100, 140, 11, DIM_TEXT)]),
+            shapes(2, boxed(0, 0, 200, 240, "#4a4038", "main gate · opening", 12)),
+            shapes(3, boxed(0, 0, 200, 240, WAY, "main gate · open", 12)),
+            shapes([2, 3], [label("→ east path (6)", 100, 140, 11, "#cfe0f4")])]
+door = clip("c1_gateDoor", 10, [shapes([1, 10], [rect(0, 0, 40, 60, "#5c5046", "#9a8a7a"),
+                                                 label("door", 20, 24, 10, DIM_TEXT)])], {"10": "stop"})
+poort_tl += [child([1, 3], "deur1", door, 20, 30), child([1, 3], "deur2", door, 140, 30)]
+clip("c1_mainGatePoort", 3, poort_tl)
+clip("c1_mainGate", 1, [child(1, "poort", "c1_mainGatePoort", 0, 0)])
+framed("c1_coffinFar", 0, 0, 120, 40, SCENERY2, ["lake · calm water", "lake · a coffin floats"], size=10)
+
+# ---------------------------------------------------------------------------
+# Scene 3
+
+way("c1_wayHouse", 0, 0, 140, 120, "house → room (9)")
+way("c1_wayWellTop", 0, 0, 140, 110, "well → look in (15)")
+bottle_far = clip("c1_bottleFar", 1, [shapes(1, [rect(0, 0, 24, 140, "#25282e", "#8a9098")]),
+                                      child(1, "bloed", clip("c1_bloodLevel", 1, [shapes(1, [rect(0, 0, 24, 8, BLOOD, "#d08a94")])]), 0, 140)])
+clip("c1_owlFar", 1, [shapes(1, boxed(0, 0, 100, 210, REACT, "owl totem →", 11)),
+                      child(1, "fles", bottle_far, 66, 50, scale=0.9)])
+gate3_tl = [shapes(1, boxed(0, 0, 200, 240, WAY, "gate · open", 12)),
+            shapes(1, [label("→ lake path (11)", 100, 140, 11, "#cfe0f4")]),
+            shapes(2, boxed(0, 0, 200, 240, "#4a4038", "gate · locked", 12)),
+            shapes(2, [label("→ look closer (25)", 100, 140, 11, DIM_TEXT)])]
+clip("c1_gate3Poort", 2, gate3_tl)
+clip("c1_gate3", 1, [child(1, "poort", "c1_gate3Poort", 0, 0)])
+
+# Scene 4, 5, 6
+way("c1_wayTo5", 0, 0, 150, 100, "way → the pump (5)")
+small("c1_grandmaFar", 0, 0, 120, 180, REACT, "grandmother →")
+small("c1_goatFar", 0, 0, 160, 110, REACT, "goat →")
+way("c1_wayTo3", 0, 0, 150, 100, "way → the gate (3)")
+way("c1_wayTo4", 0, 0, 150, 100, "way → hillside (4)")
+framed("c1_pumpFar", 0, 0, 110, 180, REACT,
+       ["water pump →", "water pump · pumping →", "water pump · jug →", "water pump · blood →"], size=11)
+way("c1_wayTo4b", 0, 0, 220, 130, "path → hillside (4)")
+
+# Scene 9: the room
+table_tl = [shapes(1, boxed(0, 0, 320, 90, SCENERY2, "", 12)),
+            shapes(1, [label("table", 30, 70, 11, DIM_TEXT)])]
+table_tl += [child(1, "glas", small("c1_tableGlass", 0, 0, 60, 60, REACT2, "glass →", size=10), 50, 10)]
+plate_tbl = ["plate · covered →", "plate · 2 →", "plate · 3 →", "plate · open →", "plate · empty →"]
+table_tl += [child(1, "bord", framed("c1_tablePlate", 0, 0, 120, 50, REACT2, plate_tbl, size=10), 170, 20)]
+clip("c1_table", 1, table_tl)
+framed("c1_fatherRoom", 0, 0, 110, 170, REACT, ["father · at table →", "father · glass full →", "father · better →"],
+       size=11)
+small("c1_portraitRoom", 0, 0, 100, 110, SCENERY2, "portrait →")
+small("c1_paintingRoom", 0, 0, 190, 110, SCENERY2, "family painting →")
+framed("c1_cabinetRoom", 0, 0, 110, 170, REACT2, ["cabinet · shut →", "cabinet · 2 →", "cabinet · open →",
+                                                   "cabinet · empty →"], size=11)
+framed("c1_lockRoom", 0, 0, 120, 90, SCENERY2, ["lock box → look (47)", "lock box · 2"], size=10)
+
+# Scene 11, 13
+way("c1_wayTo13", 0, 0, 300, 180, "path → lake shore (13)")
+way("c1_wayWell", 0, 0, 200, 160, "well → climb down (16)")
+smoke_tl = [shapes(1, boxed(0, 0, 240, 160, WAY, "way to the lake (27)", 12))]
+puff = clip("c1_smokePuff", 1, [shapes(1, [ellipse(-12, -12, 24, 24, "#8a949e66", "#b0b8c0")])])
+smoke = clip("c1_smoke", 1, [child(1, "deel%d" % i, puff, i * 30 - 90, 0) for i in range(1, 6)])
+smoke_tl.append(child(1, "smoke", smoke, 120, 40))
+clip("c1_wayLake", 1, smoke_tl)
+
+# ---------------------------------------------------------------------------
+# Scene 15: the well top
+
+clip("c1_manInWell", 1, [shapes(1, boxed(-50, -60, 100, 120, "#6a7480", "a man in the well", 11))])
+clip("c1_wellTop", 1, [shapes(1, [ellipse(100, 80, 460, 330, "#1a2430", "#8a9aaa"),
+                                  label("well top · the water far below", 330, 96, 12, DIM_TEXT)]),
+                       child(1, "man", "c1_manInWell", 330, 250),
+                       child(1, "bubble", "c1_bubble", 220, 220), child(1, "bubble2", "c1_bubble", 260, 260)])
+
+# Scene 16: the well
+holder_caps = ["cube holder · closed", "cube holder · open", "cube holder · cube in", "cube holder · shut"]
+well_cube = framed("c1_wellCube", -45, -30, 90, 60, "#5c6470", [c + " ↑" for c in holder_caps], size=10)
+panel = clip("c1_wellPanel", 1, [shapes(1, [rect(0, 0, 26, 26, "#3c4046", "#70767e")])])
+front_tl = hit_area(0, 0, 400, 130, None)
+front_tl.append(label("well front → fresco (18)", 200, 8, 12, "#cfe0f4"))
+front = [shapes(1, front_tl)] + [child(1, "p%d" % i, panel, 28 + i * 30, 60) for i in range(12)]
+clip("c1_wellFront", 1, front)
+beam_part_inner = clip("c1_beamSpark", 1, [shapes(1, [rect(-3, -24, 6, 24, "#fff6c8aa", None)])])
+beam_part = clip("c1_beamPart", 1, [child(1, "binnen", beam_part_inner, 0, 0)])
+light = clip("c1_beamLight", 1, [shapes(1, [rect(-20, -150, 40, 150, "#fff6c844", None)])])
+beam = [child(1, "light", light, 0, 0), child(1, "light2", light, 0, 0)]
+beam += [child(1, "b%d" % i, beam_part, (i - 3.5) * 8, -20) for i in range(1, 7)]
+clip("c1_wellBeam", 1, beam)
+well_tl = []
+for f, cap in enumerate(["well · waiting for the cube", "well · the cube sinks in", "well · the cube is inside"], 1):
+    well_tl.append(shapes(f, [rect(180, 40, 440, 380, "#262a30", "#6a7078"), label(cap, 400, 396, 12, DIM_TEXT)]))
+top = clip("c1_wellTopArea", 1, [shapes(1, hit_area(0, 0, 400, 70, "well top → look in (15)", 12))])
+well_tl += [child([1, 3], "topVlak", top, 200, 50),
+            child([1, 3], "beam", "c1_wellBeam", 400, 240),
+            child([1, 3], "cube", well_cube, 400, 160),
+            child([1, 3], "voorkant", "c1_wellFront", 200, 250)]
+clip("c1_well", 3, well_tl)
+
+# Scene 17: the cube holder
+framed("c1_holder", 250, 110, 300, 240, REACT_DARK,
+       ["cube holder · closed (open it)", "cube holder · open · put cube", "cube holder · cube inside",
+        "cube holder · shut on the cube"], size=12)
+
+# Scene 18: the fresco (item at (360, 250); its own coordinates)
+sym_tl = []
+for f in range(1, 4):
+    pass
+def fresco_symbol(n):
+    name = "c1_frescoSymbol%d" % n
+    caps = {1: "plague 1", 2: "plague 2 → go"}
+    cap = caps.get(n, "plague %d" % n)
+    return clip(name, 3, [shapes(1, boxed(0, 0, 56, 56, "#c8b878", cap, 9, "#202020")),
+                          shapes([2, 3], boxed(0, 0, 56, 56, "#f0e0a0", cap, 9, "#202020"))], {"3": "stop"})
+fp = clip("c1_frescoPanel", 1, [shapes(1, boxed(0, 0, 56, 56, "#34383e", "?", 12, DIM_TEXT))])
+fresco_tl = []
+for f in range(1, 4):
+    fresco_tl.append(shapes(f, [rect(-320, -220, 640, 420, "#2a2a2e", "#7a7a80"),
+                                label("fresco · the plagues", 0, 180, 12, DIM_TEXT)]))
+for i in range(12):
+    x = -300 + (i % 6) * 100
+    y = -200 if i < 6 else -110
+    fresco_tl.append(child([1, 3], "k%d" % i, fresco_symbol(i), x, y))
+for i in range(12):
+    x = -300 + (i % 6) * 100
+    y = -200 if i < 6 else -110
+    fresco_tl.append(child([1, 3], "p%d" % i, fp, x, y))
+beam_in = clip("c1_frescoBeamInner", 1, [shapes(1, [rect(-4, -100, 8, 100, "#fff6c8aa", None)])])
+fresco_tl.append(child([1, 3], "beam", clip("c1_frescoBeam", 1, [child(1, "binnen", beam_in, 0, 0)]), 0, 114,
+                       visible=False))
+fresco_tl.append(child([1, 3], "witCube", clip("c1_whiteCube", 1, [shapes(1, boxed(-30, -30, 60, 60, "#f4f4f4",
+                                                                                   "white cube", 10, "#202020"))]),
+                       0, 114))
+clip("c1_fresco", 3, fresco_tl)
+
+# ---------------------------------------------------------------------------
+# Scene 19: the fisherman
+
+line_end_tl = []
+for f, cap in enumerate(["line · rod in hand", "line · biting!", "line · in the water", "line · fish on the hook",
+                         "line · fish taken"], 1):
+    line_end_tl.append(shapes(f, boxed(-10, 0, 130, 22, "#3c4a58", cap, 10)))
+line_end_tl.append(child([1, 5], "lijn", clip("c1_fishLine", 1, [shapes(1, [{"line": [0, 0, 0, 60], "color": "#c8ccd2",
+                                                                            "lineWidth": 2}])]), 60, 22))
+onder = clip("c1_lineEnd", 5, line_end_tl)
+arm1 = clip("c1_fisherArm1", 1, [shapes(1, boxed(0, -6, 150, 12, "#a08a6a", "rod", 9, "#202020")),
+                                 child(1, "onder", onder, 150, 0)])
+arm2 = clip("c1_fisherArm2", 1, [shapes(1, boxed(0, -8, 60, 16, REACT2, "arm", 9))])
+head = clip("c1_fisherHead", 1, [shapes(1, boxed(-30, -30, 60, 60, REACT2, "head", 10, shape="ellipse"))])
+face = clip("c1_fisherFace", 1, [shapes(1, [rect(-22, -10, 44, 20, "#00000000", None)]),
+                                 child(1, "kaak", "c1_jaw", 0, 10, scale=0.5)])
+fisher_caps = ["fisherman · wants a stick", "fisherman · wants a line", "fisherman · wants a hook",
+               "fisherman · wants a worm", "fisherman · rod ready (click)", "fisherman · fishing",
+               "fisherman · done (talk)"]
+fisher_tl = [shapes(i, boxed(0, 0, 150, 230, REACT, c, 11)) for i, c in enumerate(fisher_caps, 1)]
+fisher_tl += [child([1, 7], "arm2", arm2, 110, 90), child([1, 7], "hoofd", head, 75, -35),
+              child([1, 7], "gezicht", face, 75, -30), child([1, 7], "arm1", arm1, 130, 70)]
+clip("c1_fisherman", 7, fisher_tl)
+
+# Scene 21: the pumpkin
+pk_caps = ["pumpkin · whole (cut it)", "pumpkin · cut 1 of 5", "pumpkin · cut 2 of 5", "pumpkin · cut 3 of 5",
+           "pumpkin · cut 4 of 5", "pumpkin · open · a worm!", "pumpkin · worm taken"]
+pk_tl = [shapes(i, boxed(0, 0, 300, 200, REACT2, c, 12, shape="ellipse")) for i, c in enumerate(pk_caps, 1)]
+pk_tl.append(child(6, "worm", clip("c1_worm", 1, [shapes(1, boxed(0, 0, 80, 26, PICK, "worm (take)", 10, PICK_TEXT))]),
+                   110, 130))
+clip("c1_pumpkin", 7, pk_tl)
+
+# Scene 22: the bamboo, with the machete beside it
+stalk = clip("c1_stalk", 1, [shapes(1, boxed(-12, -200, 24, 200, "#6a7a48", "", 10))])
+bb_caps = ["bamboo · standing (cut it)", "bamboo · cut once (click)", "bamboo · cut twice (click)",
+           "bamboo · stick taken"]
+bb_tl = [shapes(i, boxed(0, 0, 200, 60, REACT, c, 11)) for i, c in enumerate(bb_caps, 1)]
+bb_tl += [child([1, 4], "stok", stalk, 60, 0), child([1, 4], "stok2", stalk, 140, 0)]
+clip("c1_bamboo", 4, bb_tl)
+pickup("c1_machete", 0, 0, 130, 30, "machete (take)")
+
+# Scene 25: the locked gate and the preta behind it
+lock = clip("c1_gateLock", 1, [shapes(1, boxed(-30, -25, 60, 50, "#8a7a5a", "lock", 10, "#202020"))])
+gdoor = clip("c1_lockedDoor", 1, [shapes(1, [rect(0, 0, 250, 300, "#4a4038", "#9a8a7a"),
+                                             label("gate door", 125, 260, 11, DIM_TEXT)])])
+ring = clip("c1_gateRing", 1, [shapes(1, [ellipse(-10, -10, 20, 20, "#6a5a48", "#9a8a7a")])])
+bar = clip("c1_gateBar", 1, [shapes(1, [rect(-40, -6, 80, 12, "#6a5a48", "#9a8a7a")])])
+lg_caps = ["locked gate · needs a key", "locked gate · key in (click)", "locked gate · unlocked (click)",
+           "locked gate · sliding open", "locked gate · open"]
+lg_tl = [shapes(i, [rect(230, 56, 340, 22, "#2a2d33", "#6a7078"), label(c, 400, 60, 12)])
+         for i, c in enumerate(lg_caps, 1)]
+# Closed doors on frames 1 to 4 (they slide off on frame 4); fresh instances at the open places on frame 5.
+for frames, dx in (([1, 4], 0), (5, 522)):
+    lg_tl += [child(frames, "deur1", gdoor, 150 - dx, 90), child(frames, "deur2", gdoor, 400 + dx, 90),
+              child(frames, "ring1", ring, 370 - dx, 200), child(frames, "ring2", ring, 370 - dx, 300),
+              child(frames, "ring3", ring, 430 + dx, 200), child(frames, "ring4", ring, 430 + dx, 300),
+              child(frames, "stang", bar, 470 + dx, 250)]
+lg_tl.append(child([1, 4], "slot", lock, 400, 120))
+clip("c1_lockedGate", 5, lg_tl)
+preta_caps = {1: "preta · behind the gate", 2: "preta · pleading (click)", 4: "preta · promising (click)",
+              10: "preta · way → lake (13)"}
+preta_tl = []
+for f in range(1, 11):
+    preta_tl.append(shapes(f, boxed(0, 0, 200, 230, "#505a6a" if f != 10 else WAY,
+                                    preta_caps.get(f, "preta · %d" % f), 11)))
+preta_tl.append(child([1, 10], "vlak", clip("c1_pretaGlow", 1, [shapes(1, hit_area(10, 10, 180, 60))]), 0, 0))
+clip("c1_preta", 10, preta_tl)
+
+# Scene 27: the lake, the coffin in it and the memory picture
+kist_l = clip("c1_lakeCoffinBox", 1, [shapes(1, boxed(-90, -30, 180, 60, "#6a5040", "coffin", 11))])
+rope = clip("c1_rope", 1, [shapes(1, [{"line": [0, 30, 0, 70], "color": "#b0a080", "lineWidth": 3}])])
+lake_cube = clip("c1_lakeCube", 1, [shapes(1, boxed(-22, -22, 44, 44, "#202024", "cube", 10))])
+lc_caps = ["lake · still water (click)", "lake · a coffin rises", "coffin · floating → (29)", "coffin · a cube shows",
+           "coffin · memory open", "coffin · take the cube", "coffin · cube taken"]
+lc_tl = [shapes(i, boxed(-100, 84, 200, 22, "#1c2c3c", c, 11)) for i, c in enumerate(lc_caps, 1)]
+lc_tl += [child([1, 7], "lijn", rope, 0, 0), child([1, 7], "kist", kist_l, 0, 0),
+          child([4, 6], "cube", lake_cube, 0, -60), child([1, 7], "bubble1", "c1_bubble", -40, 70),
+          child([1, 7], "bubble2", "c1_bubble", 60, 70)]
+clip("c1_lakeCoffin", 7, lc_tl)
+
+cube_tl = []
+for f in range(1, 71):
+    if f == 1:
+        cap = "cube · waiting"
+    elif f < 64:
+        cap = "cube · opening…"
+    elif f == 64:
+        cap = "cube · open (click)"
+    else:
+        cap = "cube · closing"
+    cube_tl.append(shapes(f, boxed(-40, -40, 80, 80, "#303036", cap, 9)))
+inner_cube = clip("c1_memoryCubeGlow", 6, [shapes(f, [ellipse(-30 + f, -30 + f, 60 - 2 * f, 60 - 2 * f,
+                                                            "#c8d8ff44", None)]) for f in range(1, 7)])
+cube_tl.append(child([1, 70], "binnen", inner_cube, 0, 0))
+mem_cube = clip("c1_memoryCube", 70, cube_tl, {"64": "stop", "70": "stop"})
+vlak_inner = clip("c1_memoryLight", 1, [shapes(1, [rect(0, 0, 300, 40, "#ffffff22", None)])])
+mem_vlak = clip("c1_memoryVlak", 1, [child(1, "binnen", vlak_inner, 0, 0)])
+dot = clip("c1_memoryDot", 1, [shapes(1, [ellipse(-6, -6, 12, 12, "#c8d8ff", None)])])
+rondjes = clip("c1_memoryDots", 1, [child(1, "r%d" % i, dot, i * 40 - 140, (i % 3) * 12) for i in range(1, 7)])
+b1_tl = [shapes(1, boxed(0, 0, 300, 150, "#2c3444", "memory · a figure by the lake", 11)),
+         shapes(2, boxed(0, 0, 300, 150, "#3c3444", "memory · the sacrifice", 11)),
+         child([1, 2], "rondjes", rondjes, 150, 120)]
+binnen1 = clip("c1_memoryScene", 2, b1_tl)
+frame_c = clip("c1_memoryFrame", 1, [shapes(1, [rect(-170, -150, 340, 300, "none", "#c8c0a0", 3)])])
+symbols[frame_c]["timeline"][0]["shapes"][0]["fill"] = "none"
+mem_tl = [shapes(2, [rect(30, 40, 340, 300, "#181c24", "#8a90a0"),
+                     label("memory · click when the cube is open", 200, 46, 11, DIM_TEXT)]),
+          child(2, "vlak", mem_vlak, 50, 290),
+          child(2, "binnen1", binnen1, 50, 80),
+          child(2, "cube", mem_cube, 300, 250),
+          child(2, "frame", frame_c, 200, 190)]
+clip("c1_memory", 2, mem_tl)
+
+# Scene 28: the hatches
+eyes_luik = clip("c1_hatchCover", 1, [shapes(1, boxed(0, 0, 70, 90, "#5a4a3c", "cover", 10))])
+eh_tl = [shapes(1, boxed(0, 0, 200, 130, "#3a3430", "eyes hatch · shut (click)", 11)),
+         shapes(2, boxed(0, 0, 200, 130, "#3a3430", "eyes hatch · eyes watch", 11)),
+         child([1, 2], "ogen", "c1_eyes", 100, 80), child([1, 2], "luik", eyes_luik, 120, 30)]
+clip("c1_eyesHatch", 2, eh_tl)
+hand_luik = clip("c1_handCover", 1, [shapes(1, boxed(0, 0, 80, 110, "#5a4a3c", "cover", 10))])
+arm_h = clip("c1_handArm", 8, [shapes([1, 8], boxed(0, -10, 90, 20, "#9a7a62", "hand", 10))], {"8": "stop"})
+shrimp = clip("c1_handShrimp", 1, [shapes(1, boxed(-20, -10, 40, 20, PICK, "shrimp", 9, PICK_TEXT))])
+arm2_h = clip("c1_handArm2", 1, [shapes(1, boxed(0, -10, 90, 20, "#9a7a62", "hand", 10)),
+                                 child(1, "shrimp", shrimp, 60, -20)])
+hh_caps = ["hand hatch · shut (click)", "hand hatch · open (click)", "an arm · give it something",
+           "the hand took the shrimp", "hand hatch · shut → gate (2)"]
+hh_tl = [shapes(i, boxed(0, 0, 230, 170, "#3a3430", c, 11)) for i, c in enumerate(hh_caps, 1)]
+hh_tl += [child([1, 5], "arm", arm_h, 60, 100), child([4, 5], "arm2", arm2_h, 60, 100),
+          child([1, 5], "luik", hand_luik, 130, 40), child([1, 5], "luik2", hand_luik, 20, 40, alpha=0.6)]
+clip("c1_handHatch", 5, hh_tl)
+
+# Scene 29: the coffin close-up
+nail_tl = [shapes(1, boxed(-18, -14, 36, 28, "#8a8a90", "nail in", 8, "#202020")),
+           shapes(2, boxed(-18, -14, 36, 28, "#b0b0b8", "half out", 8, "#202020")),
+           shapes(3, boxed(-18, -14, 36, 28, "#404046", "out", 8))]
+nail = clip("c1_nail", 3, nail_tl)
+lid = clip("c1_lid", 1, [shapes(1, [rect(0, 0, 500, 40, "#7a6050", "#b09a80"), label("lid", 250, 12, 10)])])
+kist_cube = clip("c1_coffinCube", 1, [shapes(1, boxed(-28, -28, 56, 56, "#202024", "cube", 10))])
+symbool = clip("c1_coffinSymbol", 1, [shapes(1, boxed(-22, -16, 44, 32, "#6a5848", "sign?", 9))])
+k_caps = ["coffin · nailed shut", "coffin · lid loose (click)", "coffin · open"]
+k_tl = [shapes(i, boxed(-250, -90, 500, 180, "#5a4438", "", 12)) for i in (1, 2, 3)]
+k_tl += [shapes(i, [label(c, 0, -86, 11, DIM_TEXT)]) for i, c in enumerate(k_caps, 1)]
+k_tl += [child([1, 2], "deksel", lid, -250, -130)]
+for i, (nx, ny) in enumerate([(-200, -50), (0, -50), (200, -50), (-200, 55), (0, 55), (200, 55)], 1):
+    k_tl.append(child([1, 3], "nail%d" % i, nail, nx, ny))
+k_tl += [child(3, "cube", kist_cube, -90, 5), child([1, 3], "symbool", symbool, 110, 10, alpha=0.25)]
+kist_c = clip("c1_coffinBox", 3, k_tl)
+vaag = clip("c1_coffinShade", 1, [shapes(1, [rect(-260, -80, 520, 180, "#12161c", None)])])
+cc_tl = [shapes(f, [label("coffin close-up", 400, 430, 11, DIM_TEXT)]) for f in (1, 2, 3)]
+cc_tl += [child([1, 3], "kistVaag", vaag, 400, 260), child([1, 3], "kist", kist_c, 400, 250)]
+clip("c1_coffin", 3, cc_tl)
+
+# Scene 30: the father's head (item at (0, 0): the children stand at their places in the scene)
+glass_w = clip("c1_glassBlood", 1, [shapes(1, [rect(-18, -34, 36, 30, BLOOD, None)])])
+glas = clip("c1_glass", 1, [shapes(1, boxed(-24, -60, 48, 60, "#5a6a78", "glass", 9)), child(1, "wijn", glass_w, 0, 0)])
+arm_w = clip("c1_armBlood", 1, [shapes(1, [rect(0, -6, 20, 12, BLOOD, None)])])
+f_arm = clip("c1_fatherArm", 1, [shapes(1, boxed(-20, -18, 110, 36, REACT2, "arm", 10)), child(1, "wijn", arm_w, 90, 0)])
+fh_caps = ["father · asleep (click)", "father · thirsty", "father · blood poured (click)", "father · ready to drink",
+           "father · drunk (click)", "father · leech given"]
+fh_tl = [shapes(i, [ellipse(250, 60, 200, 250, REACT, "#c8ccd2"), label(c, 350, 80, 11)])
+         for i, c in enumerate(fh_caps, 1)]
+fh_tl += [child([1, 6], "ogen", "c1_eyes", 350, 150), child([1, 6], "kaak", "c1_jaw", 350, 250),
+          child([1, 6], "zuiger", "c1_leech", 350, 290), child([1, 6], "glas", glas, 470, 380),
+          child([1, 6], "arm", f_arm, 560, 330)]
+clip("c1_fatherHead", 6, fh_tl)
+
+# Scene 31: the water pump (item at (0, 0))
+handle = clip("c1_pumpHandle", 1, [shapes(1, boxed(0, -9, 130, 18, "#9a8a6a", "handle (pump)", 10, "#202020"))])
+rod = clip("c1_pumpRod", 1, [shapes(1, [rect(-5, 0, 10, 50, "#6a6a70", "#9a9aa0")])])
+stream = clip("c1_stream", 1, [shapes(1, [rect(-8, 0, 16, 70, "#a04050cc", None)])])
+drop_in = clip("c1_dropInner", 1, [shapes(1, [ellipse(-4, -4, 8, 8, "#c05060", None)])])
+drop = clip("c1_drop", 1, [child(1, "binnen", drop_in, 0, 0)])
+jug = clip("c1_jug", 1, [shapes(1, boxed(-30, -40, 60, 50, "#8a8a96", "jug", 10, "#202020"))])
+jug_blood = clip("c1_jugBlood", 1, [shapes(1, boxed(-26, -20, 52, 26, BLOOD, "blood (take)", 8))])
+wp_caps = ["water pump · pump the handle", "water pump · pumping", "jug under the spout · pump!",
+           "the jug is full of blood"]
+wp_tl = [shapes(i, [rect(300, 120, 90, 260, "#4a5058", "#9aa0a8"), label(c, 340, 390, 12)])
+         for i, c in enumerate(wp_caps, 1)]
+wp_tl += [shapes([1, 4], [rect(230, 170, 70, 20, "#4a5058", "#9aa0a8")])]
+wp_tl += [child([1, 4], "stang", rod, 345, 70), child([1, 4], "hendel", handle, 390, 150),
+          child([1, 4], "straal", stream, 240, 190, visible=False), child([1, 4], "druppel", drop, 240, 260),
+          child([3, 4], "kan", jug, 240, 330), child(4, "bloed", jug_blood, 240, 320)]
+clip("c1_waterPump", 4, wp_tl)
+
+# Scene 32: the plate (item at (200, 150))
+cover = clip("c1_plateCover", 1, [shapes(1, boxed(0, 0, 150, 120, "#6a6a72", "cover", 10))])
+pl_caps = {1: "plate · covered (click)", 2: "plate · 2", 3: "plate · 3", 4: "plate · open · a leech!",
+           5: "plate · empty"}
+pl_tl = [shapes(f, [ellipse(0, 40, 400, 180, "#5a5a62", "#9a9aa2"), label(pl_caps[f], 200, 200, 12)])
+         for f in range(1, 6)]
+pl_tl += [child([1, 3], "deel1", cover, 88, 50), child([1, 3], "deel2", cover, 227, 50)]
+pl_tl += [child([4, 5], "deel1", cover, -100, 50), child([4, 5], "deel2", cover, 350, 50)]
+pl_tl.append(child(4, "zuiger", "c1_leech", 200, 120, scale=1.6))
+clip("c1_plate", 5, pl_tl)
+
+# Scene 33: the family painting
+painting_areas = [("uncle", 80, 90), ("grandmother", 230, 90), ("little brother", 380, 90), ("little sister", 530, 90),
+                  ("young you", 155, 250), ("mother", 305, 250), ("father", 455, 250)]
+pt_tl = [shapes(1, [rect(60, 60, 610, 360, "#2c2a28", "#a09070", 3), label("family painting", 365, 400, 12, DIM_TEXT)])]
+for i, (who, x, y) in enumerate(painting_areas, 1):
+    pt_tl.append(child(1, "vlak%d" % i, clip("c1_paintArea%d" % i, 1, [shapes(1, [ellipse(0, 0, 120, 130, "#4a4640",
+                                                                                        "#8a8070"),
+                                                                                label(who, 60, 58, 11)])]), x, y))
+clip("c1_painting", 1, pt_tl)
+
+# Scene 34: the letter; its lines are the areas that translate
+letter_lines = ["My dear son,", "your mother has died.", "Please come home.", "— your father", "the 3rd of March"]
+sheet = clip("c1_letterSheet", 1, [shapes(1, [rect(0, 0, 400, 330, "#d8d0b8", "#8a8070")])])
+lt_tl = [shapes(1, boxed(300, 180, 200, 120, "#c8c0a8", "letter · folded (click)", 12, "#202020")),
+         shapes(2, [label("letter · opening", 400, 30, 11, DIM_TEXT)]),
+         shapes(3, [label("letter · click a line to translate", 400, 30, 11, DIM_TEXT)]),
+         child([2, 3], "brief", sheet, 200, 60)]
+for i, t in enumerate(letter_lines, 1):
+    lt_tl.append(child(3, "vlak%d" % i, clip("c1_letterLine%d" % i, 1, [shapes(1, hit_area(0, 0, 340, 40)),
+                                                                        shapes(1, [label(t, 170, 11, 14, "#202020")])]),
+                       230, 70 + i * 50))
+clip("c1_letter", 3, lt_tl)
+
+# Scene 35: the boat (item at (150, 200))
+chest_on_boat = clip("c1_chestOnBoat", 2, [shapes(1, boxed(0, 0, 110, 64, "#7a6040", "small chest", 10)),
+                                          shapes(2, boxed(0, 0, 110, 64, "#7a6040", "chest · opened", 10))])
+hook = clip("c1_hook", 1, [shapes(1, boxed(0, 0, 70, 26, PICK, "hook (take)", 10, PICK_TEXT))])
+bt_tl = [shapes(1, [{"polygon": [0, 60, 460, 60, 410, 190, 50, 190], "fill": "#4a3a30", "line": "#9a8a7a",
+                     "lineWidth": 1}, label("boat · a chest is stowed", 230, 150, 12)]),
+         shapes(2, [{"polygon": [0, 60, 460, 60, 410, 190, 50, 190], "fill": "#4a3a30", "line": "#9a8a7a",
+                     "lineWidth": 1}, label("boat · chest pulled out", 230, 150, 12)])]
+bt_tl += [child(1, "kistje", chest_on_boat, 30, 78), child(2, "kistje", chest_on_boat, 250, -30),
+          child([1, 2], "haakje", hook, 380, 100)]
+clip("c1_boat", 2, bt_tl)
+
+# Scene 36: the grandmother (item at (0, 0))
+nose_tl = [shapes(1, boxed(-30, -40, 60, 70, "#b08a7a", "nose", 10, "#202020")),
+           shapes(2, boxed(-30, -40, 60, 70, "#b08a7a", "nose · free", 9, "#202020")),
+           child([1, 2], "zuiger", "c1_leech", 0, -25)]
+nose = clip("c1_grandmaNose", 2, nose_tl)
+g_arm_tl = [shapes(1, boxed(-20, -20, 120, 40, REACT2, "hand", 10)),
+            shapes(2, boxed(-20, -20, 120, 40, REACT2, "hand · a leech", 10)),
+            shapes(3, boxed(-20, -20, 120, 40, REACT2, "hand · empty", 10)),
+            child(2, "zuiger", "c1_leech", 80, -34, scale=1.4)]
+g_arm = clip("c1_grandmaArm", 3, g_arm_tl)
+gm_tl = [shapes(1, [ellipse(200, 60, 300, 340, REACT, "#c8ccd2"),
+                    label("grandmother · a leech on her nose", 350, 76, 11)]),
+         shapes(2, [ellipse(200, 60, 300, 340, REACT, "#c8ccd2"), label("grandmother · leech taken", 350, 76, 11)])]
+gm_tl += [child([1, 2], "ogen", "c1_eyes", 350, 150), child([1, 2], "kaak", "c1_jaw", 350, 330),
+          child([1, 2], "neus", nose, 350, 230), child([1, 2], "zuiger", "c1_leech", 470, 200, visible=False),
+          child([1, 2], "arm", g_arm, 520, 300)]
+clip("c1_grandmother", 2, gm_tl)
+
+# Scene 37: the small chest (item at (200, 120))
+balk = clip("c1_chestBar", 1, [shapes(1, boxed(0, -12, 150, 24, "#a08a6a", "bar · drag →", 10, "#202020"))])
+klep = clip("c1_chestLid", 1, [shapes(1, [rect(0, 0, 200, 110, "#6a5038", "#9a8a7a"), label("lid", 100, 4, 10)])])
+draad = clip("c1_chestLine", 1, [shapes(1, boxed(0, 0, 110, 30, PICK, "line (take)", 11, PICK_TEXT))])
+brief = clip("c1_chestLetter", 1, [shapes(1, boxed(0, 0, 120, 70, "#d8d0b8", "letter (read)", 11, "#202020"))])
+kj_caps = ["small chest · two bars lock it", "small chest · open", "small chest · line taken"]
+kj_tl = [shapes(i, [rect(0, 0, 400, 250, "#4a3a2c", "#9a8a7a"), label(c, 200, 226, 12)])
+         for i, c in enumerate(kj_caps, 1)]
+kj_tl += [child(1, "klep1", klep, 3, 0), child(1, "klep2", klep, 117, 0),
+          child([2, 3], "klep1", klep, 3, -112), child([2, 3], "klep2", klep, 197, -112)]
+kj_tl += [child(1, "balk1", balk, 116, 60), child(1, "balk2", balk, 116, 150)]
+kj_tl += [child(2, "draad", draad, 40, 80), child([2, 3], "brief", brief, 240, 70)]
+clip("c1_smallChest", 3, kj_tl)
+
+# Scene 38: the portrait
+small("c1_portrait", 250, 60, 300, 340, SCENERY2, "portrait of the mother (click)")
+
+# Scene 39: the owl totem (item at (330, 370))
+wings = clip("c1_wings", 1, [shapes(1, boxed(-130, -22, 260, 44, REACT2, "wings · drag up", 11))])
+hatch = clip("c1_totemHatch", 1, [shapes(1, [rect(-50, -10, 100, 20, "#5a4a3c", "#9a8a7a"),
+                                            label("hatch", 0, -5, 9, DIM_TEXT)])])
+slot = clip("c1_totemSlot", 1, [shapes(1, hit_area(-50, -18, 100, 36, "slot", 10))])
+bottle = clip("c1_bottle", 1, [shapes(1, [rect(0, 0, 40, 150, "#25282e", "#8a9098"), label("blood", 20, -14, 9)]),
+                               child(1, "bloed", clip("c1_bloodLevelBig", 1, [shapes(1, [rect(0, 0, 40, 10, BLOOD,
+                                                                                             "#d08a94")])]), 0, 140)])
+key = clip("c1_totemKey", 1, [shapes(1, boxed(-26, -10, 52, 20, PICK, "key", 10, PICK_TEXT))])
+ow_caps = ["owl totem · feed it a leech", "owl totem · leech in · pump", "owl totem · pumping", "owl totem · take the key",
+           "owl totem · key taken"]
+ow_tl = [shapes(i, [rect(-70, -300, 140, 310, REACT_DARK, "#c8ccd2"), label(c, 0, -296, 10)])
+         for i, c in enumerate(ow_caps, 1)]
+ow_tl += [child([1, 5], "fles", bottle, 90, -260), child([1, 5], "luik", hatch, 0, 0),
+          child([1, 5], "vlak", slot, 0, -45), child([1, 5], "zuiger", "c1_leech", 0, -45),
+          child(4, "sleutel", key, 0, -45), child([1, 5], "vleugels", wings, 0, -115)]
+clip("c1_owlTotem", 5, ow_tl)
+
+# Scene 45: the cabinet (item at (400, 390))
+cbar = clip("c1_cabinetBar", 1, [shapes(1, boxed(-55, -10, 110, 20, "#a08a6a", "bar · drag down", 9, "#202020"))])
+cab_caps = ["cabinet · two bars hold it", "cabinet · 2", "cabinet · open · take the jug", "cabinet · empty"]
+cab_tl = [shapes(i, [rect(-170, -300, 340, 290, "#4a3a2c", "#9a8a7a"), label(c, 0, -40, 12)])
+          for i, c in enumerate(cab_caps, 1)]
+cab_tl.append(shapes(3, boxed(-30, -110, 60, 50, PICK, "jug", 11, PICK_TEXT)))
+cab_tl += [child([1, 4], "balk1", cbar, -80, -170), child([1, 4], "balk2", cbar, 80, -170)]
+clip("c1_cabinet", 4, cab_tl)
+
+# Scene 47: the combination lock (view only)
+wheel_syms = ["moon", "fish", "eye", "owl", "drop"]
+strip_in = clip("c1_wheelSymbols", 1, [shapes(1, [rect(0, i * 70, 60, 70, "#34383e", "#5a6068")
+                                                  for i in range(-5, 10)] +
+                                              [label(wheel_syms[i % 5], 30, i * 70 + 28, 11)
+                                               for i in range(-5, 10)])])
+strip = clip("c1_wheelStrip", 1, [child(1, "binnen", strip_in, 0, 0)])
+win = clip("c1_wheelWindow", 1, [shapes(1, [rect(0, 0, 60, 70, "#ffffff", None)])])
+wheel = clip("c1_wheel", 1, [child(1, "lijst", strip, 0, 0), child(1, "venster", win, 0, 0)], mask="venster")
+lk_tl = [shapes(1, [rect(-30, -40, 360, 160, "#2c3036", "#8a9098"),
+                    label("combination lock (look only)", 150, -34, 11, DIM_TEXT)])]
+lk_tl += [child(1, "cijfer%d" % i, wheel, i * 80, 0) for i in range(4)]
+clip("c1_comboLock", 1, lk_tl)
+
+# Scene 48: the goat (item at (0, 0))
+sik = clip("c1_goatBeard", 1, [shapes(1, boxed(-10, 0, 20, 26, "#c8c0b0", "", 8))])
+kaak = clip("c1_goatJaw", 1, [shapes(1, boxed(-20, -6, 50, 14, "#8a7a6a", "jaw", 8)), child(1, "sik", sik, 0, 8)])
+g_head = clip("c1_goatHead", 1, [shapes(1, boxed(0, -45, 100, 70, "#9a8a7a", "goat's head", 10, "#202020")),
+                                 child(1, "kaak", kaak, 40, 30)])
+trough = clip("c1_trough", 1, [shapes(1, boxed(0, 0, 220, 50, "#4a4038", "trough", 11))])
+t_blood = clip("c1_troughBlood", 1, [shapes(1, [rect(0, 0, 200, 12, BLOOD, None)])])
+d_head = clip("c1_goatDrinking", 1, [shapes(1, boxed(-30, -20, 60, 40, "#9a8a7a", "drinking", 9, "#202020"))])
+gt_caps = ["goat · thirsty · use the trough", "goat · blood in the trough", "goat · it drank (click)",
+           "goat · a leech shows (take)", "goat · leech taken"]
+gt_tl = [shapes(i, [rect(150, 140, 350, 170, REACT, "#c8ccd2"), label(c, 325, 150, 11)])
+         for i, c in enumerate(gt_caps, 1)]
+gt_tl += [child([1, 5], "bak", trough, 200, 340), child([2, 5], "bloed", t_blood, 210, 346),
+          child([2, 3], "drinkHoofd", d_head, 310, 330), child([1, 5], "hoofd", g_head, 510, 200),
+          child(4, "zuiger", "c1_leech", 300, 240, scale=1.6)]
+clip("c1_goat", 5, gt_tl)
+
+# ---------------------------------------------------------------------------
+# Scene captions and the chapter clip
+
+scene_caps = {
+    1: "1 · island map", 2: "2 · shore (main panorama)", 3: "3 · gate and well", 4: "4 · hillside",
+    5: "5 · the pump field", 6: "6 · east path", 9: "9 · the family room", 11: "11 · lake path",
+    13: "13 · lake shore", 15: "15 · well top", 16: "16 · the well", 17: "17 · cube holder", 18: "18 · fresco",
+    19: "19 · fisherman", 21: "21 · pumpkin", 22: "22 · bamboo", 25: "25 · locked gate", 27: "27 · the lake",
+    28: "28 · hatches in the wall", 29: "29 · coffin", 30: "30 · father", 31: "31 · water pump", 32: "32 · plate",
+    33: "33 · family painting", 34: "34 · letter", 35: "35 · boat", 36: "36 · grandmother", 37: "37 · small chest",
+    38: "38 · portrait", 39: "39 · owl totem", 45: "45 · cabinet", 47: "47 · lock", 48: "48 · goat",
+}
+widths = {2: 1400, 3: 1170, 4: 1170, 5: 1170}
+
+items = {  # scene -> list of (child name, symbol, x, y, extra)
+    1: [("d49", "c1_background", 0, 44, {}), ("d1", "c1_introCard", 400, 60, {}), ("d2", "c1_island", 160, 205, {})],
+    2: [("d49", "c1_background", 0, 44, {}), ("d38_18", "c1_decor", 700, 70, {}),
+        ("d46_16BM", "c1_decorBirds", 900, 70, {}), ("d46_7BM", "c1_decorTree", 300, 70, {}),
+        ("d48_9BM", "c1_decorStone", 1200, 70, {}), ("d4", "c1_decorStone", 1310, 70, {}),
+        ("d33", "c1_hintArrow", 80, 70, {}),
+        ("d12", "c1_wayBoat", 90, 250, {}), ("d22", "c1_bambooFar", 270, 130, {}),
+        ("d21", "c1_pumpkinFar", 400, 290, {}), ("d1", "c1_fisherFar", 560, 200, {}),
+        ("d25", "c1_mainGate", 760, 130, {}), ("d34", "c1_coffinFar", 1130, 330, {})],
+    3: [("d49_5", "c1_backgroundLayer", 100, 44, {}), ("d49_9", "c1_backgroundLayer", 600, 44, {}),
+        ("d46_7BM", "c1_decorBirds", 420, 72, {}),
+        ("d9", "c1_wayHouse", 90, 210, {}), ("d1", "c1_owlFar", 300, 140, {}), ("d2", "c1_wayWellTop", 470, 250, {}),
+        ("d43BM", "c1_gate3", 720, 130, {})],
+    4: [("d49_6", "c1_backgroundLayer", 300, 44, {}), ("d38_18", "c1_decor", 500, 72, {}),
+        ("d1", "c1_wayTo5", 90, 220, {}), ("d2", "c1_grandmaFar", 420, 160, {}), ("d3", "c1_goatFar", 760, 250, {})],
+    5: [("d49_5", "c1_backgroundLayer", 200, 44, {}), ("d48_9BM", "c1_decorStone", 650, 72, {}),
+        ("d7", "c1_wayTo4", 90, 220, {}), ("d31", "c1_pumpFar", 480, 170, {}), ("d1", "c1_wayTo3", 850, 220, {})],
+    6: [("d1", "c1_wayTo4b", 290, 180, {})],
+    9: [("d1", "c1_table", 180, 300, {}), ("d2", "c1_fatherRoom", 380, 110, {}),
+        ("d3", "c1_portraitRoom", 70, 70, {}), ("d7", "c1_paintingRoom", 180, 70, {}),
+        ("d45", "c1_cabinetRoom", 510, 110, {}), ("d47_16BM", "c1_lockRoom", 60, 200, {})],
+    11: [("d1", "c1_wayTo13", 250, 150, {})],
+    13: [("d49", "c1_background", 0, 44, {}), ("d1", "c1_wayWell", 100, 200, {}),
+         ("d27", "c1_wayLake", 380, 200, {})],
+    15: [("d1", "c1_wellTop", 0, 0, {})],
+    16: [("d1", "c1_well", 0, 0, {})],
+    17: [("d1", "c1_holder", 0, 0, {})],
+    18: [("d1", "c1_fresco", 360, 250, {})],
+    19: [("d1", "c1_fisherman", 220, 150, {})],
+    21: [("d1", "c1_pumpkin", 240, 140, {})],
+    22: [("d1", "c1_bamboo", 330, 330, {}), ("d71", "c1_machete", 110, 380, {})],
+    25: [("d1", "c1_lockedGate", 0, 0, {}), ("d2", "c1_preta", 300, 150, {})],
+    27: [("d2", "c1_lakeCoffin", 560, 250, {}), ("d9BM", "c1_memory", 0, 0, {})],
+    28: [("d1", "c1_eyesHatch", 90, 110, {}), ("d2", "c1_handHatch", 380, 180, {})],
+    29: [("d1", "c1_coffin", 0, 0, {})],
+    30: [("d1", "c1_fatherHead", 0, 0, {})],
+    31: [("d1", "c1_waterPump", 0, 0, {})],
+    32: [("d1", "c1_plate", 180, 120, {})],
+    33: [("d1", "c1_painting", 0, 0, {})],
+    34: [("d1", "c1_letter", 0, 0, {})],
+    35: [("d1", "c1_boat", 110, 200, {})],
+    36: [("d1", "c1_grandmother", 0, 0, {})],
+    37: [("d1", "c1_smallChest", 160, 140, {})],
+    38: [("d1", "c1_portrait", 0, 0, {})],
+    39: [("d1", "c1_owlTotem", 330, 400, {})],
+    45: [("d1", "c1_cabinet", 370, 400, {})],
+    47: [("d1", "c1_comboLock", 230, 200, {})],
+    48: [("d1", "c1_goat", 0, 0, {})],
+}
+
+FRAMES = 48
+level = []
+for p in range(1, FRAMES + 1):
+    w = widths.get(p, 800)
+    cap = scene_caps.get(p, "%d · (not in this chapter)" % p)
+    level.append(shapes(p, [rect(0, 0, w, 480, BG, BG_LINE), label(cap, 12, 452, 12, DIM_TEXT, "left")]))
+    if p in widths:
+        level.append(shapes(p, [label("drag or use the arrows to look around", w - 12, 452, 11, DIM_TEXT, "right")]))
+    for name, sym, x, y, extra in items.get(p, []):
+        level.append(child(p, name, sym, x, y, **extra))
+level.append(child([1, FRAMES], "lijn", clip("c1_guide", 1, [shapes(1, [{"line": [0, 0, 800, 0], "color": "#ff00ff",
+                                                                        "lineWidth": 1}])]), 0, 240))
+clip("level_1", FRAMES, level, {"1": "stop"})
+
+# Inventory pictures: frame n is item n.
+names = {1: "medallion", 4: "shrimp", 5: "jug", 6: "jug with blood", 11: "stick", 12: "line", 13: "hook", 14: "worm",
+         15: "shrimp", 28: "knife and fork", 31: "leech", 32: "leech", 33: "leech", 34: "leech", 39: "key", 40: "key",
+         45: "black cube", 71: "machete"}
+colors = {45: "#101014", 6: BLOOD, 71: PICK}
+inv_tl = []
+for n in range(1, 112):
+    nm = names.get(n, "item %d" % n)
+    fill = colors.get(n, "#5a5e66")
+    txt = PICK_TEXT if fill == PICK else TEXT
+    inv_tl.append(shapes(n, [rect(6, 6, 58, 50, fill, "#b8bcc4"), label(nm, 35, 24, 10 if len(nm) < 11 else 9, txt)]))
+clip("inventItem1", 111, inv_tl)
+
+# Sounds of the chapter's own handlers (the engine's manifest carries the shared ones).
+chapter_sounds = [
+    "voice1brother", "woosh", "pickup", "squishy", "visser1", "visser2", "visser3", "visser4", "chop", "crack_wood",
+    "wood_slide", "unlock", "letter_open", "hmpf1", "poort_slide", "key_in_lock", "locked", "unlock2", "preta1",
+    "preta1b", "scary4", "creak", "water", "wood", "pour", "voice1thirsty", "voice1suffering", "voice1prayed", "slurp",
+    "slime", "voice1mother", "pop2", "squishy_short", "eat", "goat1", "sick_goat", "statueFill", "water_bubbles",
+    "bubble_pop",
+]
+for s in chapter_sounds:
+    symbols[s + "MC"] = {"kind": "sound"}
+
+out = {"note": "Generated by tools/greybox-chapter1.py: edit the script, not this file.", "symbols": symbols}
+path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "chapter1.json")
+with open(path, "w", encoding="utf-8") as f:
+    json.dump(out, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote %s (%d symbols)" % (os.path.normpath(path), len(symbols)))
