@@ -339,7 +339,8 @@ clip("c1_pumpkin", 7, pk_tl)
 stalk = clip("c1_stalk", 1, [shapes(1, boxed(-12, -200, 24, 200, "#6a7a48", "", 10))])
 bb_caps = ["bamboo · standing (cut it)", "bamboo · cut once (click)", "bamboo · cut twice (click)",
            "bamboo · stick taken"]
-bb_tl = [shapes(i, boxed(0, 0, 200, 60, REACT, c, 11)) for i, c in enumerate(bb_caps, 1)]
+bb_tl = [shapes([1, 4], [rect(0, -210, 200, 210, "#2c3428", "#4a5440")])]
+bb_tl += [shapes(i, boxed(0, 0, 200, 60, REACT, c, 11)) for i, c in enumerate(bb_caps, 1)]
 bb_tl += [child([1, 4], "stok", stalk, 60, 0), child([1, 4], "stok2", stalk, 140, 0)]
 clip("c1_bamboo", 4, bb_tl)
 pickup("c1_machete", 0, 0, 130, 30, "machete (take)")
@@ -641,7 +642,7 @@ scene_caps = {
 widths = {2: 1400, 3: 1170, 4: 1170, 5: 1170}
 
 items = {  # scene -> list of (child name, symbol, x, y, extra)
-    1: [("d49", "c1_background", 0, 44, {}), ("d1", "c1_introCard", 400, 60, {}), ("d2", "c1_island", 160, 205, {})],
+    1: [("d49", "c1_background", 0, 44, {}), ("d1", "c1_introCard", 400, 72, {}), ("d2", "c1_island", 160, 205, {})],
     2: [("d49", "c1_background", 0, 44, {}), ("d38_18", "c1_decor", 700, 70, {}),
         ("d46_16BM", "c1_decorBirds", 900, 70, {}), ("d46_7BM", "c1_decorTree", 300, 70, {}),
         ("d48_9BM", "c1_decorStone", 1200, 70, {}), ("d4", "c1_decorStone", 1310, 70, {}),
