@@ -303,6 +303,8 @@ public:
       if (!main->progressArray.get(5).isList()) main->progressArray.set(5, rt::Value::list(15, 1));
       main->progressArray.get(5).set(static_cast<std::size_t>(chapter), resume);
     }
+    // The pointer rests on the stage, as a real one would before a press.
+    rt->stage().pointerMove(400, 240);
     main->openScreenNow(2, chapter);
     ticks(20);
     return manager();
