@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "fixture.h"
 
 using namespace enginetest;
