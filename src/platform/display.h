@@ -95,8 +95,11 @@ public:
   bool hitTestParentPoint(Point p) const;
 
   // A mask: only where the mask object draws is this object seen and hit.
-  // The mask is an object of the tree (usually a sibling or a child).
-  DisplayObject* mask = nullptr;
+  // The mask is an object of the tree (usually a child); it is then neither
+  // drawn nor hit itself. Null clears the mask.
+  void setMask(DisplayObject* m);
+  DisplayObject* mask() const;
+  bool isMask() const { return maskUsers_ > 0; }
 
   // Named values that code sets on an object ("num", "startX", ...).
   std::map<std::string, Value, std::less<>> vars;
@@ -124,6 +127,10 @@ public:
   double tweenGet(Prop p) const override;
   void tweenSet(Prop p, double v) override;
 
+  // The test of hitTestPoint for a point in this object's own space, without
+  // its mask (for a container: its descendants).
+  bool hitsOwnContent(Point local) const { return hitOwn(local); }
+
   // The timeline entry this object was made for (-1: added by code).
   int timelineSlot() const { return timelineSlot_; }
 
@@ -139,6 +146,9 @@ private:
   friend class Stage;
   double rotation_ = 0;
   Container* parent_ = nullptr;
+  std::weak_ptr<TweenTarget> mask_;
+  int maskUsers_ = 0;
+  bool isStageRoot_ = false;
   int timelineSlot_ = -1;
   ListenerList listeners_;
 };
@@ -410,7 +420,7 @@ public:
   // Whether the primary button is held.
   bool buttonDown() const { return buttonDown_; }
   // The object under the pointer as of the last move (for the hand cursor).
-  DisplayObject* hovered() const { return hover_.lock().get(); }
+  DisplayObject* hovered() const { return static_cast<DisplayObject*>(hover_.lock().get()); }
 
 private:
   void deliver(EventType type, double sx, double sy);

@@ -28,7 +28,8 @@ public:
 
   // A new list of `size` copies of `fill` (lists inside are deep-copied, so
   // the rows of a table made this way are independent).
-  static Value list(std::size_t size = 0, const Value& fill = Value());
+  static Value list(std::size_t size = 0);
+  static Value list(std::size_t size, const Value& fill);
   static Value fromList(List items);
 
   bool isList() const { return list_ != nullptr; }
@@ -52,7 +53,8 @@ public:
   // empty list first ("lists are created on first use").
   Value listAt(std::size_t i);
   void push(const Value& v);
-  void resize(std::size_t n, const Value& fill = Value());
+  void resize(std::size_t n);
+  void resize(std::size_t n, const Value& fill);
   void clear();
 
   // Deep copy: lists are copied, not shared.
