@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/ChapterBase.h"
+#include "engine/LoopClips.h"
 #include "platform/runtime.h"
 #include "shell/Main.h"
 #include "shell/Sounds.h"
@@ -23,6 +24,8 @@ bool oneOf(int v, std::initializer_list<int> set) { return std::find(set.begin()
 }  // namespace
 
 void Manager::install(ShellClasses& classes) {
+  // The ambient loop clips that scene art places.
+  if (rt::hasRuntime()) installLoopClips(R().library());
   classes.chapter = [](Main& m, int chapter, rt::Value items, rt::Value states, rt::Value invent) -> ScreenPtr {
     return rt::make<Manager>(chapter, std::move(items), std::move(states), std::move(invent), m);
   };

@@ -201,9 +201,6 @@ private:
   void slidePanel(double toX, double arrowRotation);
   rt::ClipPtr makePicture(int num, int slot);
 
-  // Particles placed by the stand-in.
-  void placeParticle(const std::string& kind, double x, double y);
-
   rt::TweenHandle slideTween_;
   rt::TweenHandle fadeL_, fadeR_, fadeD_;
   rt::ListenerId downListener_ = 0, upListener_ = 0, addedListener_ = 0;
