@@ -88,7 +88,8 @@ public:
   void saveGame(int chapter, const rt::Value& itemStates = rt::Value(-1), const rt::Value& chapterStates = rt::Value(-1),
                 const rt::Value& inventory = rt::Value(-1));
   // Requests a write of the whole record to the store. Requests within one
-  // second are merged: the write follows the last request by one second.
+  // second are merged: the write follows the last request by one second,
+  // so callers that write "one second after" something call it at once.
   // Before the load has run it does nothing.
   void saveToDisk();
   // Whether a requested write is still waiting.
@@ -165,7 +166,6 @@ private:
   void deactivate();
   void activate();
   void writeRecord();
-  void applySettingsAfterLoad();
   void raise(rt::DisplayObject* o);
   rt::DisplayPtr makeBlackLayer(double alpha);
   ScreenPtr buildScreen(int number, int argument);
@@ -182,6 +182,7 @@ private:
   bool gameLoaded_ = false;
   bool started_ = false;
   bool continuePressed_ = false;
+  bool continueShown_ = false;
   bool soundMuted_ = false;
   bool hasStoredRecord_ = false;
   DecodedRecord stored_;

@@ -99,6 +99,9 @@ private:
   std::optional<std::string> moveAside(const std::string& file) const;
   std::string path_;
   RecordLimits limits_;
+  // False while the file in place is one that could not be read nor moved
+  // aside: it must not become the backup.
+  mutable bool backupAllowed_ = true;
 };
 
 // The desktop file's operations, as static helpers.
