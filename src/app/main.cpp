@@ -2,11 +2,18 @@
 // shipped pack into the runtime, runs one second of frame ticks headless and
 // says what it did.
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/play/runner.h"
 #include "platform/runtime.h"
 #include "platform/validate.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& a : args) {
+    if (a == "--play") return play::runPlayer(args);
+  }
   rt::Runtime runtime;
   if (auto err = runtime.library().loadPack(AMB_DEFAULT_ASSETS)) {
     std::fprintf(stderr, "ambrelle: %s\n", err->message.c_str());
