@@ -51,6 +51,7 @@ void Game::startMain() {
   mo.onMobile = options_.platform;
   mo.saveDir = options_.saveDir;
   mo.classes = gameClasses();
+  if (options_.install) options_.install(mo.classes);
   // Remember which table number built each pop-up, for the player's checks.
   auto popups = popups_;
   for (auto& [number, factory] : mo.classes.popups) {

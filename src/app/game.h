@@ -6,6 +6,7 @@
 // with the platform code and the save folder.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct GameOptions {
   std::shared_ptr<rt::SystemService> system;
   std::shared_ptr<rt::SoundOutput> sound;
   std::shared_ptr<rt::TextMeasurer> measurer;
+  // Further classes installed over the game's own (test programs).
+  std::function<void(amb::ShellClasses&)> install;
 };
 
 // The classes of every screen, pop-up, the menu kit and the chapter screen,

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/play/runner.h"
+#include "fixture_chapter.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ protected:
     play::RunOptions o;
     o.saveDir = dir_.string();
     o.freshSave = freshSave;
+    o.assets = {AMB_FIXTURE_PACK};
+    o.install = playfixture::install;
     out.str("");
     err.str("");
     o.out = &out;

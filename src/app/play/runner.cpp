@@ -35,7 +35,12 @@ void removeStoredRecord(const std::string& dir) {
 
 }  // namespace
 
-Runner::Runner(Script script, RunOptions options) : script_(std::move(script)), options_(std::move(options)) {}
+Runner::Runner(Script script, RunOptions options) : script_(std::move(script)), options_(std::move(options)) {
+  acts_.press = [this](double x, double y) { pressAt(x, y); };
+  acts_.release = [this](double x, double y) { releaseAt(x, y); };
+  acts_.move = [this](double x, double y) { pointerTo(x, y); };
+  acts_.tick = [this] { tick(); };
+}
 
 Runner::~Runner() {
   game_.reset();
@@ -101,6 +106,7 @@ void Runner::startGame(const Command& c) {
   go.platform = platform_;
   go.seed = seed_;
   go.measurer = options_.measurer;
+  go.install = options_.install;
   if (options_.saveDir.empty() && tempSaveDir_.empty()) {
     // Without a save folder the run gets a folder of its own, removed at
     // the end: a script never plays on the player's own record by accident.
@@ -201,7 +207,7 @@ rt::Point Runner::pointOf(const Command& c, const Target& t) {
     return *p;
   }
   std::string why;
-  auto p = scenePoint(*game_, t, why);
+  auto p = scenePointScrolling(*game_, t, acts_, why);
   if (!p) cannotRun(c, why);
   return *p;
 }
@@ -293,13 +299,8 @@ void Runner::exec(const Command& c) {
     case Op::Arrow:
     case Op::Swipe:
     case Op::Scroll: {
-      SceneActions acts{
-          [this](double x, double y) { pressAt(x, y); },
-          [this](double x, double y) { releaseAt(x, y); },
-          [this](double x, double y) { pointerTo(x, y); },
-          [this] { tick(); },
-          [this, &c](const Target& t) { return pointOf(c, t); },
-      };
+      SceneActions acts = acts_;
+      acts.pointOf = [this, &c](const Target& t) { return pointOf(c, t); };
       std::string why;
       int code = sceneAction(*game_, c, acts, why);
       if (code == kCannotRun) cannotRun(c, why);
@@ -468,8 +469,9 @@ int Runner::run() {
 // ---------------------------------------------------------------------------
 // Command line
 
-int runPlayer(const std::vector<std::string>& args) {
+int runPlayer(const std::vector<std::string>& args, std::function<void(amb::ShellClasses&)> install) {
   RunOptions o;
+  o.install = std::move(install);
   std::string scriptPath;
   auto usage = [](const std::string& why) {
     std::cerr << "ambrelle: " << why

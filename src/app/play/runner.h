@@ -6,6 +6,7 @@
 // directly.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/play/scene.h"
 #include "app/play/script.h"
 
 namespace play {
@@ -32,6 +34,8 @@ struct RunOptions {
   // The text measurer (null: the runtime's deterministic one).
   std::shared_ptr<rt::TextMeasurer> measurer;
   bool summary = true;                 // print the summary line at the end
+  // Further classes installed over the game's own (test programs).
+  std::function<void(amb::ShellClasses&)> install;
 };
 
 class Runner {
@@ -92,10 +96,12 @@ private:
   std::size_t soundMark_ = 0;
   std::string failure_;
   std::string tempSaveDir_;
+  SceneActions acts_;
 };
 
 // The command line of the headless player: `--play SCRIPT [--assets DIR]...
 // [--save-dir DIR] [--fresh-save] [--seed N]`. Returns the exit code.
-int runPlayer(const std::vector<std::string>& args);
+// `install` adds classes over the game's own (the fixture program).
+int runPlayer(const std::vector<std::string>& args, std::function<void(amb::ShellClasses&)> install = {});
 
 }  // namespace play

@@ -29,6 +29,9 @@ struct SceneActions {
 bool sceneBusy(app::Game& game);
 // Where a scene item or slot target is pressed; nothing with the reason.
 std::optional<rt::Point> scenePoint(app::Game& game, const Target& t, std::string& why);
+// The same, first dragging a panorama's view when the item lies outside it.
+std::optional<rt::Point> scenePointScrolling(app::Game& game, const Target& t, const SceneActions& acts,
+                                             std::string& why);
 // `goto S`: a scene move on the running chapter screen.
 bool gotoScene(app::Game& game, int scene, std::string& why);
 // Runs a scene action (use, select, drag, turn, arrow, swipe, scroll).
