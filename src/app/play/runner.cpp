@@ -75,13 +75,15 @@ void Runner::ticks(int n) {
   for (int i = 0; i < n; ++i) tick();
 }
 
-bool Runner::idle() const {
-  if (!game_ || !game_->hasMain()) return true;
-  amb::Main& m = game_->main();
+bool gameIdle(app::Game& game) {
+  if (!game.hasMain()) return true;
+  amb::Main& m = game.main();
   if (m.blackScreen()) return false;
-  if (m.runningMenu() && game_->runtime().tweens().isTweening(m.runningMenu())) return false;
-  return !sceneBusy(*game_);
+  if (m.runningMenu() && game.runtime().tweens().isTweening(m.runningMenu())) return false;
+  return !sceneBusy(game);
 }
+
+bool Runner::idle() const { return !game_ || gameIdle(*game_); }
 
 void Runner::waitIdle(const Command& c) {
   for (int i = 0; i < kIdleLimitTicks; ++i) {
@@ -122,7 +124,9 @@ void Runner::startGame(const Command& c) {
   rt::makeFolders(go.saveDir);
 
   std::string error;
+  auto b0 = std::chrono::steady_clock::now();
   game_ = app::Game::create(go, error);
+  buildSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - b0).count();
   if (!game_) cannotRun(c, "the game cannot be built: " + error);
   soundMark_ = 0;
   game_->startMain();
@@ -457,10 +461,13 @@ int Runner::run() {
   if (options_.summary) {
     const char* verdict = code == kPassed ? "passed" : code == kCheckFailed ? "FAILED" : "could not run";
     std::string measurer = game_ ? std::string(game_->runtime().measurer().describe()) : "none";
-    double rate = wall > 0 ? static_cast<double>(ticks_) / wall : 0;
+    // The rate leaves out building the game (loading the packs).
+    const double playing = wall - buildSeconds_;
+    double rate = playing > 0 ? static_cast<double>(ticks_) / playing : 0;
     out() << "play: " << script_.name << ": " << verdict << "; " << script_.commands.size() << " commands, " << ticks_
           << " ticks (" << fmt(std::round(static_cast<double>(ticks_) / rt::Runtime::kTicksPerSecond * 10) / 10)
-          << " s of game time) in " << fmt(std::round(wall * 1000) / 1000) << " s, "
+          << " s of game time) in " << fmt(std::round(wall * 1000) / 1000) << " s ("
+          << fmt(std::round(buildSeconds_ * 1000) / 1000) << " s loading the packs), "
           << static_cast<long long>(rate) << " ticks/s; text measurer: " << measurer << "\n";
   }
   return code;

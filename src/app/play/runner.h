@@ -93,11 +93,16 @@ private:
   bool freshDone_ = false;
   std::unique_ptr<app::Game> game_;
   std::uint64_t ticks_ = 0;
+  double buildSeconds_ = 0;
   std::size_t soundMark_ = 0;
   std::string failure_;
   std::string tempSaveDir_;
   SceneActions acts_;
 };
+
+// Whether no screen fade, no pop-up slide and no scene move is under way in
+// the game (true before Main exists).
+bool gameIdle(app::Game& game);
 
 // The command line of the headless player: `--play SCRIPT [--assets DIR]...
 // [--save-dir DIR] [--fresh-save] [--seed N]`. Returns the exit code.
