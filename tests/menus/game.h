@@ -88,6 +88,15 @@ public:
   void settle(int ticks = 60) { runtime->ticks(ticks); }
   void seconds(double s) { runtime->ticks(static_cast<int>(s * rt::Runtime::kTicksPerSecond + 0.5)); }
 
+  void open(int screen, int argument = -1) {
+    main->openScreen(screen, argument);
+    settle();
+  }
+  void openMenu(int popup, int argument = -1) {
+    main->openMenu(popup, argument);
+    settle();
+  }
+
   // A press and release at a stage point, through the real input path.
   void clickAt(double x, double y) {
     runtime->queuePointerMove(x, y);
