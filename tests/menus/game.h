@@ -33,6 +33,8 @@ struct GameOptions {
   std::string overlay;
   // Translations document loaded over the shipped one once the game runs.
   std::string translations;
+  // The pack without its translations file (nothing to load).
+  bool withoutTranslations = false;
 };
 
 class Game {
@@ -43,7 +45,13 @@ public:
     s.system = system;
     s.sound = sound;
     runtime = std::make_unique<rt::Runtime>(s);
-    if (auto err = runtime->library().loadPack(AMB_ASSETS_DIR)) throw std::runtime_error(err->message);
+    std::string pack = AMB_ASSETS_DIR;
+    if (options.withoutTranslations) {
+      for (const auto& e : std::filesystem::directory_iterator(AMB_ASSETS_DIR))
+        if (e.path().extension() == ".json") std::filesystem::copy_file(e.path(), packCopy.path() / e.path().filename());
+      pack = packCopy.str();
+    }
+    if (auto err = runtime->library().loadPack(pack)) throw std::runtime_error(err->message);
     std::string manifest = "{\"symbols\": {";
     const char* names[] = {"menuSelect", "woosh2", "mainMusic", "levelIntro2", "rowboat",
                            "introVoice1", "introVoice2", "introVoice3", "music1", "ambient1"};
@@ -156,7 +164,7 @@ public:
   std::shared_ptr<rt::FakeSystemService> system = std::make_shared<rt::FakeSystemService>();
   std::shared_ptr<rt::RecordingSoundOutput> sound = std::make_shared<rt::RecordingSoundOutput>();
   std::unique_ptr<rt::Runtime> runtime;
-  shelltest::TempDir soundDir, saveDir, overlayDir;
+  shelltest::TempDir soundDir, saveDir, overlayDir, packCopy;
   std::unique_ptr<amb::Main> main;
 };
 
