@@ -1,0 +1,61 @@
+#include "app/desktop/offscreen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "app/desktop/fonts.h"
+#include "app/desktop/letterbox.h"
+#include "app/desktop/renderer.h"
+
+namespace app {
+
+struct OffscreenCanvas::Impl {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<StageRenderer> stage;
+  std::string error;
+};
+
+OffscreenCanvas::OffscreenCanvas(int w, int h, bool withFonts) : impl_(std::make_unique<Impl>()) {
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  if (!impl_->renderer) {
+    impl_->error = SDL_GetError();
+    return;
+  }
+  if (withFonts) impl_->fonts = std::make_unique<FontLibrary>();
+  impl_->stage = std::make_unique<StageRenderer>(impl_->renderer, impl_->fonts.get());
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+  impl_->stage.reset();
+  impl_->fonts.reset();
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->surface) SDL_FreeSurface(impl_->surface);
+}
+
+bool OffscreenCanvas::ok() const { return impl_->stage != nullptr; }
+const std::string& OffscreenCanvas::error() const { return impl_->error; }
+int OffscreenCanvas::width() const { return impl_->surface ? impl_->surface->w : 0; }
+int OffscreenCanvas::height() const { return impl_->surface ? impl_->surface->h : 0; }
+FontLibrary* OffscreenCanvas::fonts() { return impl_->fonts.get(); }
+
+void OffscreenCanvas::drawStage(rt::DisplayObject& stage) {
+  if (!ok()) return;
+  impl_->stage->drawFrame(stage, Letterbox::fit(width(), height()));
+  SDL_RenderFlush(impl_->renderer);
+}
+
+std::uint32_t OffscreenCanvas::pixel(int x, int y) const {
+  SDL_Surface* s = impl_->surface;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+  const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+  return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+bool OffscreenCanvas::savePng(const std::string& file) const {
+  return impl_->surface && IMG_SavePNG(impl_->surface, file.c_str()) == 0;
+}
+
+}  // namespace app
