@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "app/desktop/fonts.h"
 #include "app/desktop/letterbox.h"
 #include "app/desktop/renderer.h"
@@ -56,6 +58,25 @@ std::uint32_t OffscreenCanvas::pixel(int x, int y) const {
 
 bool OffscreenCanvas::savePng(const std::string& file) const {
   return impl_->surface && IMG_SavePNG(impl_->surface, file.c_str()) == 0;
+}
+
+Image loadImage(const std::string& file) {
+  Image img;
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (!raw) return img;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!s) return img;
+  img.width = s->w;
+  img.height = s->h;
+  img.pixels.resize(static_cast<std::size_t>(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * s->pitch);
+    std::copy(row, row + s->w, img.pixels.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
+  }
+  SDL_FreeSurface(s);
+  return img;
 }
 
 }  // namespace app

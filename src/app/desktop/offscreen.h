@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -36,5 +37,17 @@ private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// A picture read from a PNG file, as 0xAARRGGBB pixels row by row.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  bool empty() const { return pixels.empty(); }
+  std::uint32_t at(int x, int y) const {
+    return x < 0 || y < 0 || x >= width || y >= height ? 0 : pixels[static_cast<std::size_t>(y) * width + x];
+  }
+};
+// Empty when the file cannot be read as an image.
+Image loadImage(const std::string& file);
 
 }  // namespace app
