@@ -12,6 +12,9 @@
 namespace app {
 
 struct OffscreenCanvas::Impl {
+  SDL_Window* window = nullptr;
+  bool videoStarted = false;
+  int w = 0, h = 0;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FontLibrary> fonts;
@@ -19,9 +22,18 @@ struct OffscreenCanvas::Impl {
   std::string error;
 };
 
-OffscreenCanvas::OffscreenCanvas(int w, int h, bool withFonts) : impl_(std::make_unique<Impl>()) {
-  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+OffscreenCanvas::OffscreenCanvas(int w, int h, bool withFonts, bool accelerated) : impl_(std::make_unique<Impl>()) {
+  impl_->w = w;
+  impl_->h = h;
+  if (accelerated) {
+    impl_->videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (impl_->videoStarted)
+      impl_->window = SDL_CreateWindow("canvas", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+    if (impl_->window) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+  } else {
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  }
   if (!impl_->renderer) {
     impl_->error = SDL_GetError();
     return;
@@ -35,12 +47,20 @@ OffscreenCanvas::~OffscreenCanvas() {
   impl_->fonts.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  if (impl_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool OffscreenCanvas::ok() const { return impl_->stage != nullptr; }
 const std::string& OffscreenCanvas::error() const { return impl_->error; }
-int OffscreenCanvas::width() const { return impl_->surface ? impl_->surface->w : 0; }
-int OffscreenCanvas::height() const { return impl_->surface ? impl_->surface->h : 0; }
+int OffscreenCanvas::width() const { return impl_->w; }
+int OffscreenCanvas::height() const { return impl_->h; }
+
+std::string OffscreenCanvas::rendererName() const {
+  SDL_RendererInfo info{};
+  if (!impl_->renderer || SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return {};
+  return info.name;
+}
 FontLibrary* OffscreenCanvas::fonts() { return impl_->fonts.get(); }
 
 void OffscreenCanvas::drawStage(rt::DisplayObject& stage) {
@@ -51,6 +71,12 @@ void OffscreenCanvas::drawStage(rt::DisplayObject& stage) {
 
 std::uint32_t OffscreenCanvas::pixel(int x, int y) const {
   SDL_Surface* s = impl_->surface;
+  if (!s && impl_->renderer) {
+    std::uint32_t p = 0;
+    SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(impl_->renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+    return p;
+  }
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
   const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
   return reinterpret_cast<const std::uint32_t*>(row)[x];

@@ -16,7 +16,9 @@ class FontLibrary;
 class OffscreenCanvas {
 public:
   // A canvas of w by h pixels; `withFonts` also opens the real fonts.
-  OffscreenCanvas(int w, int h, bool withFonts = false);
+  // `accelerated` draws with the accelerated renderer of a hidden window
+  // instead (needs a display; not ok() without one).
+  OffscreenCanvas(int w, int h, bool withFonts = false, bool accelerated = false);
   ~OffscreenCanvas();
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
@@ -29,7 +31,10 @@ public:
 
   // Clears to black and draws `stage` letterboxed into the canvas.
   void drawStage(rt::DisplayObject& stage);
-  // The pixel as 0xAARRGGBB.
+  // Name of the SDL renderer that draws.
+  std::string rendererName() const;
+  // The pixel as 0xAARRGGBB (on the accelerated canvas this waits for the
+  // drawing to finish).
   std::uint32_t pixel(int x, int y) const;
   bool savePng(const std::string& file) const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "app/desktop/fonts.h"
@@ -47,6 +48,18 @@ int quantizePixels(double px) {
 }
 
 constexpr double kGutter = 2;  // text fields keep their text this far from the box's edges
+
+// Whether the quad a-b-c-d is an upright rectangle; its area then.
+bool axisAligned(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d, SDL_FRect& r) {
+  const bool horizontalFirst = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+  const bool verticalFirst = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+  if (!horizontalFirst && !verticalFirst) return false;
+  r.x = std::min(a.x, c.x);
+  r.y = std::min(a.y, c.y);
+  r.w = std::abs(c.x - a.x);
+  r.h = std::abs(c.y - a.y);
+  return true;
+}
 
 }  // namespace
 
@@ -93,6 +106,10 @@ std::vector<int> triangulate(const std::vector<SDL_FPoint>& pts) {
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontLibrary* fonts) : r_(renderer), fonts_(fonts) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  // The software renderer fills triangles slowly (every pixel of each
+  // triangle's bounding box is tested), so it gets filled shapes as spans.
+  software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 StageRenderer::~StageRenderer() {
@@ -113,6 +130,7 @@ void StageRenderer::drawFrame(rt::DisplayObject& root, const Letterbox& box) {
 
 void StageRenderer::drawTree(rt::DisplayObject& root, const rt::Matrix& toOutput, const SDL_Rect* clip) {
   ++frame_;
+  SDL_GetRendererOutputSize(r_, &outW_, &outH_);
   rootToOutput_ = toOutput;
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   setClip(clip);
@@ -278,7 +296,7 @@ double StageRenderer::drawText(std::string_view family, bool bold, double size, 
   const double k = pixelScale(m);
   if (k <= 0) return 0;
   const int px = quantizePixels(size * k);
-  TextTexture* t = textTexture(family, bold, px, text);
+  TextTexture* t = textTexture(family, bold, px, text, color);
   if (!t) return 0;
   const double f = size / px;  // local units per texture pixel
   const double w = t->w * f, h = t->h * f;
@@ -292,22 +310,27 @@ double StageRenderer::drawText(std::string_view family, bool bold, double size, 
       p.y += dy;
     }
   }
-  texturedQuad(t->tex, c, toColor(color, alpha));
+  texturedQuad(t->tex, c, toColor(0xFFFFFFu | (color & 0xFF000000u), alpha));
   return w;
 }
 
 StageRenderer::TextTexture* StageRenderer::textTexture(std::string_view family, bool bold, int px,
-                                                       const std::string& text) {
+                                                       const std::string& text, rt::Color color) {
+  // Glyphs are rendered in their colour: blitting them then needs no colour
+  // modulation, which the software renderer does slowly.
   std::string key;
-  key.reserve(family.size() + text.size() + 12);
+  key.reserve(family.size() + text.size() + 24);
   key.append(family).push_back('\x1f');
   key.append(std::to_string(px)).push_back(bold ? 'b' : 'r');
+  key.append(std::to_string(color & 0xFFFFFFu)).push_back('\x1f');
   key.append(text);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextTexture t;
     if (TTF_Font* font = fonts_->font(family, bold, px, text)) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      const SDL_Color c{static_cast<Uint8>((color >> 16) & 0xFF), static_cast<Uint8>((color >> 8) & 0xFF),
+                        static_cast<Uint8>(color & 0xFF), 255};
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), c)) {
         t.tex = SDL_CreateTextureFromSurface(r_, s);
         t.w = s->w;
         t.h = s->h;
@@ -354,13 +377,22 @@ void StageRenderer::trimCaches() {
 // --- geometry ---
 
 void StageRenderer::use(SDL_Texture* tex) {
-  if (tex != batchTex_) {
+  if (tex != batchTex_ || !spans_.empty()) {
     flush();
     batchTex_ = tex;
   }
 }
 
 void StageRenderer::flush() {
+  if (!spans_.empty()) {
+    const SDL_Color c = spanColor_;
+    // Opaque spans need no blending, which the software renderer does per pixel.
+    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRects(r_, spans_.data(), static_cast<int>(spans_.size()));
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    spans_.clear();
+  }
   if (!indices_.empty()) {
     SDL_RenderGeometry(r_, batchTex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -369,8 +401,38 @@ void StageRenderer::flush() {
   indices_.clear();
 }
 
+void StageRenderer::fillSpans(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
+  // Row by row: the pixels whose centres lie inside (even-odd rule).
+  float minY = pts[0].y, maxY = pts[0].y;
+  for (const SDL_FPoint& p : pts) {
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  const int y0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
+  const int y1 = std::min(outH_, static_cast<int>(std::ceil(maxY - 0.5f)));
+  const std::size_t n = pts.size();
+  if (!indices_.empty() || (!spans_.empty() && std::memcmp(&spanColor_, &c, sizeof c) != 0)) flush();
+  spanColor_ = c;
+  std::vector<float>& xs = crossings_;
+  for (int row = y0; row < y1; ++row) {
+    const float yc = row + 0.5f;
+    xs.clear();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+      const SDL_FPoint &a = pts[i], &b = pts[j];
+      if ((a.y <= yc) != (b.y <= yc)) xs.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+      const int xa = std::max(0, static_cast<int>(std::ceil(xs[k] - 0.5f)));
+      const int xb = std::min(outW_, static_cast<int>(std::ceil(xs[k + 1] - 0.5f)));
+      if (xb > xa) spans_.push_back({xa, row, xb - xa, 1});
+    }
+  }
+}
+
 void StageRenderer::fillConvex(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
   if (pts.size() < 3 || c.a == 0) return;
+  if (software_) return fillSpans(pts, c);
   use(nullptr);
   const int base = static_cast<int>(verts_.size());
   for (const SDL_FPoint& p : pts) verts_.push_back({p, c, {0, 0}});
@@ -379,6 +441,7 @@ void StageRenderer::fillConvex(const std::vector<SDL_FPoint>& pts, SDL_Color c) 
 
 void StageRenderer::fillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
   if (pts.size() < 3 || c.a == 0) return;
+  if (software_) return fillSpans(pts, c);
   std::vector<int> tris = triangulate(pts);
   use(nullptr);
   const int base = static_cast<int>(verts_.size());
@@ -388,6 +451,22 @@ void StageRenderer::fillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c)
 
 void StageRenderer::quad(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d, SDL_Color col) {
   if (col.a == 0) return;
+  SDL_FRect rect;
+  if (software_ && axisAligned(a, b, c, d, rect)) {
+    // Upright rectangles are filled directly: far cheaper than triangles
+    // on the software renderer.
+    flush();
+    SDL_SetRenderDrawBlendMode(r_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(r_, &rect);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  if (software_) {
+    quadPts_ = {a, b, c, d};
+    fillSpans(quadPts_, col);
+    return;
+  }
   use(nullptr);
   const int base = static_cast<int>(verts_.size());
   verts_.push_back({a, col, {0, 0}});
@@ -399,6 +478,17 @@ void StageRenderer::quad(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d,
 
 void StageRenderer::texturedQuad(SDL_Texture* tex, const SDL_FPoint c[4], SDL_Color col) {
   if (col.a == 0) return;
+  SDL_FRect rect;
+  if (software_ && c[0].x < c[1].x && c[0].y < c[3].y && axisAligned(c[0], c[1], c[2], c[3], rect)) {
+    // Upright and not mirrored: a plain copy.
+    flush();
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyF(r_, tex, nullptr, &rect);
+    return;
+  }
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
   use(tex);
   const int base = static_cast<int>(verts_.size());
   verts_.push_back({c[0], col, {0, 0}});

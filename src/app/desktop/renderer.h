@@ -56,6 +56,7 @@ private:
   double drawText(std::string_view family, bool bold, double size, const std::string& text, rt::Color color,
                   double x, double y, int align, const rt::Matrix& m, double alpha);
 
+  void fillSpans(const std::vector<SDL_FPoint>& pts, SDL_Color c);
   void fillConvex(const std::vector<SDL_FPoint>& pts, SDL_Color c);
   void fillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c);
   void stroke(const std::vector<SDL_FPoint>& pts, bool closed, float width, SDL_Color c, bool dashed, float dashScale);
@@ -66,11 +67,17 @@ private:
   void setClip(const SDL_Rect* r);
 
   SDL_Texture* image(const std::string& path, bool smoothing);
-  TextTexture* textTexture(std::string_view family, bool bold, int px, const std::string& text);
+  TextTexture* textTexture(std::string_view family, bool bold, int px, const std::string& text, rt::Color color);
   void trimCaches();
 
   SDL_Renderer* r_;
   FontLibrary* fonts_;
+  bool software_ = false;
+  int outW_ = 0, outH_ = 0;
+  std::vector<SDL_Rect> spans_;  // pending spans, all of spanColor_
+  SDL_Color spanColor_{};
+  std::vector<SDL_FPoint> quadPts_;
+  std::vector<float> crossings_;
   rt::Matrix rootToOutput_;
   bool clipOn_ = false;
   SDL_Rect clip_{};
