@@ -21,7 +21,16 @@ void collectSubtree(DisplayObject& root, std::vector<DisplayPtr>& out) {
     for (const auto& ch : c->children()) collectSubtree(*ch, out);
 }
 
+bool anyListens(const DisplayObject& o, EventType type) {
+  if (o.hasListener(type)) return true;
+  if (const auto* c = o.asContainer())
+    for (const auto& ch : c->children())
+      if (anyListens(*ch, type)) return true;
+  return false;
+}
+
 void notifyStage(DisplayObject& root, EventType type) {
+  if (!anyListens(root, type)) return;
   std::vector<DisplayPtr> all;
   collectSubtree(root, all);
   for (auto& o : all) {
@@ -134,7 +143,7 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY) const {
 }
 
 bool DisplayObject::hitTestParentPoint(Point p) const {
-  const Point local = matrix().inverted().apply(p);
+  const Point local = matrix().applyInverse(p);
   if (auto m = mask_.lock()) {
     const auto* mo = static_cast<const DisplayObject*>(m.get());
     const Point s = concatenatedMatrix().apply(local);
@@ -236,6 +245,7 @@ bool Container::contains(const DisplayObject* o) const {
 void Container::insertAt(DisplayPtr child, std::size_t index) {
   DisplayObject* raw = child.get();
   const bool wasOnStage = raw->onStage();
+  const bool willBeOnStage = onStage();
   if (Container* old = raw->parent_) {
     auto it = std::find(old->children_.begin(), old->children_.end(), child);
     if (it != old->children_.end()) {
@@ -244,13 +254,14 @@ void Container::insertAt(DisplayPtr child, std::size_t index) {
       raw->parent_ = nullptr;
       if (old == this && oldIndex < index) --index;
       old->childRemoved(raw);
-      if (wasOnStage && old != this) notifyStage(*raw, EventType::RemovedFromStage);
+      // Moving within the stage is no removal from it.
+      if (wasOnStage && !willBeOnStage) notifyStage(*raw, EventType::RemovedFromStage);
     }
   }
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   raw->parent_ = this;
-  if (!wasOnStage && raw->onStage()) notifyStage(*raw, EventType::AddedToStage);
+  if (!wasOnStage && willBeOnStage) notifyStage(*raw, EventType::AddedToStage);
 }
 
 DisplayObject* Container::addChild(DisplayPtr child) {
@@ -609,7 +620,9 @@ bool TextField::hitOwn(Point p) const { return Rect{0, 0, boxW_, boxH_}.contains
 // ---------------------------------------------------------------- Clip
 
 Clip::Clip() = default;
-Clip::~Clip() = default;
+Clip::~Clip() {
+  if (hasRuntime()) runtime().noteDestroyed(this);
+}
 
 int Clip::totalFrames() const { return symbol_ ? std::max(1, symbol_->frames) : 1; }
 
@@ -751,20 +764,20 @@ void Clip::materialise(int frame) {
 
 void Clip::runScripts(int frame) {
   if (scriptDepth_ > 16) return;  // a cycle of gotos between scripted frames
-  auto keep = weak_from_this().lock();
+  const bool packScript = symbol_ && symbol_->scripts.count(frame);
+  if (!packScript && !codeScripts_.count(frame)) return;
+  auto keep = weak_from_this().lock();  // a script may drop the last owner
   ++scriptDepth_;
-  if (symbol_) {
-    auto it = symbol_->scripts.find(frame);
-    if (it != symbol_->scripts.end()) {
-      for (const FrameAction& a : it->second) {
-        switch (a.kind) {
-          case FrameAction::Kind::Stop: playing_ = false; break;
-          case FrameAction::Kind::Play: playing_ = true; break;
-          case FrameAction::Kind::GotoAndPlay: gotoAndPlay(a.frame); break;
-          case FrameAction::Kind::GotoAndStop: gotoAndStop(a.frame); break;
-        }
-        if (currentFrame_ != frame) break;
+  if (packScript) {
+    const auto sym = symbol_;  // a script may bind another symbol
+    for (const FrameAction& a : sym->scripts.at(frame)) {
+      switch (a.kind) {
+        case FrameAction::Kind::Stop: playing_ = false; break;
+        case FrameAction::Kind::Play: playing_ = true; break;
+        case FrameAction::Kind::GotoAndPlay: gotoAndPlay(a.frame); break;
+        case FrameAction::Kind::GotoAndStop: gotoAndStop(a.frame); break;
       }
+      if (currentFrame_ != frame) break;
     }
   }
   if (currentFrame_ == frame) {
@@ -793,7 +806,7 @@ struct PickResult {
 
 PickResult pickIn(DisplayObject& o, Point parentPoint) {
   if (!o.visible || o.isMask()) return {};
-  const Point local = o.matrix().inverted().apply(parentPoint);
+  const Point local = o.matrix().applyInverse(parentPoint);
   if (DisplayObject* m = o.mask()) {
     const Point g = o.localToGlobal(local);
     if (!m->hitTestPoint(g.x, g.y)) return {};

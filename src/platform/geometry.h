@@ -31,6 +31,12 @@ struct Matrix {
   // this ∘ inner: first `inner`, then this.
   Matrix operator*(const Matrix& inner) const;
   Matrix inverted() const;  // a singular matrix inverts to one that maps everything far away
+  // inverted().apply(p), without building the inverse for the common case
+  // of an unrotated transform.
+  Point applyInverse(Point p) const {
+    if (b == 0 && c == 0 && a != 0 && d != 0) return {(p.x - tx) / a, (p.y - ty) / d};
+    return inverted().apply(p);
+  }
   Rect transformBounds(const Rect& r) const;
 };
 

@@ -108,27 +108,31 @@ void Runtime::tick() {
     step();
   }
   // 2. Timelines of the clips on the stage. Clips made during this phase
-  //    start playing on the next tick.
-  std::vector<std::weak_ptr<TweenTarget>> playing;
-  playing.reserve(64);
+  //    start playing on the next tick; clips that a frame script destroyed
+  //    or took off the stage are skipped.
+  std::vector<Clip*>& playing = playingScratch_;
+  playing.clear();
   std::vector<DisplayObject*> stack{stage_.get()};
   while (!stack.empty()) {
     DisplayObject* o = stack.back();
     stack.pop_back();
     Container* c = o->asContainer();
     if (!c) continue;
-    if (Clip* clip = o->asClip(); clip && clip->isPlaying() && clip->totalFrames() > 1)
-      playing.push_back(clip->weak_from_this());
+    if (Clip* clip = o->asClip(); clip && clip->isPlaying() && clip->totalFrames() > 1) playing.push_back(clip);
     const auto& kids = c->children();
     for (std::size_t i = kids.size(); i-- > 0;)
       if (kids[i]->asContainer()) stack.push_back(kids[i].get());
   }
-  for (auto& w : playing) {
-    auto keep = w.lock();
-    if (!keep) continue;
-    auto* clip = static_cast<DisplayObject*>(keep.get())->asClip();
+  advancing_ = true;
+  destroyedInTick_.clear();
+  for (Clip* clip : playing) {
+    if (!destroyedInTick_.empty() &&
+        std::find(destroyedInTick_.begin(), destroyedInTick_.end(), clip) != destroyedInTick_.end())
+      continue;
     if (clip->onStage()) clip->advance();
   }
+  advancing_ = false;
+  destroyedInTick_.clear();
   // 3. Tweens and timers.
   tweens_.advance(kTickSeconds);
   // 4. Frame listeners; ones added during the tick run from the next one.

@@ -127,6 +127,12 @@ public:
   void suppressContextMenu(bool on) { contextMenuSuppressed_ = on; }
   bool contextMenuSuppressed() const { return contextMenuSuppressed_; }
 
+  // Called by every clip as it is destroyed: the timeline phase of a tick
+  // skips clips that a script destroyed meanwhile.
+  void noteDestroyed(const Clip* o) {
+    if (advancing_) destroyedInTick_.push_back(o);
+  }
+
   // --- Text files ---
   // Loads a text file by a path relative to the pack folders (the last
   // pack that has it wins). The result arrives on a later tick: ok with the
@@ -159,6 +165,9 @@ private:
   std::vector<AppListener> appHandlers_;
   std::uint32_t nextId_ = 1;
   std::uint64_t frame_ = 0;
+  bool advancing_ = false;
+  std::vector<const Clip*> destroyedInTick_;
+  std::vector<Clip*> playingScratch_;
   int unconsumedBack_ = 0;
   bool contextMenuSuppressed_ = false;
 };

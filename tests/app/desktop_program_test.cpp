@@ -168,7 +168,10 @@ TEST(DesktopProgram, ScaleSizesTheWindowAndTheStageWithIt) {
 
 TEST(DesktopProgram, ShippedPackStarts) {
   if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (tools/setup installs it)";
-  if (!fs::is_directory(AMB_ASSETS_DIR)) GTEST_SKIP() << "no shipped pack yet";
+  bool manifests = false;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(AMB_ASSETS_DIR, ec)) manifests |= e.path().extension() == ".json";
+  if (!manifests) GTEST_SKIP() << "no shipped pack yet";
   const app::Image img = screenshot({"--after-ticks", "30"}, "shipped");
   EXPECT_EQ(img.width, 800);
   EXPECT_EQ(img.height, 480);

@@ -13,6 +13,7 @@
 #include "app/desktop/options.h"
 #include "app/desktop/renderer.h"
 #include "app/desktop/system_service.h"
+#include "platform/validate.h"
 
 #ifndef AMB_DEFAULT_ASSETS
 #define AMB_DEFAULT_ASSETS "assets"
@@ -270,6 +271,7 @@ int runWithSdl(const DesktopOptions& o) {
                 " holds no symbols; pass --assets with the folder of a valid pack");
   logLine("assets: " + std::to_string(runtime.library().allNames().size()) + " symbols from " +
           std::to_string(packs.size()) + " pack(s)");
+  for (const std::string& fault : rt::PackValidator(runtime.library()).run()) logLine("assets: warning: " + fault);
 
   if (!o.show.empty()) {
     rt::DisplayPtr obj = runtime.library().create(o.show);
