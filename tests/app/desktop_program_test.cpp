@@ -43,7 +43,8 @@ Result run(std::vector<std::string> argv, const std::vector<std::string>& unset 
   std::vector<std::string> envs;
   for (char** e = environ; *e; ++e) {
     std::string kv = *e;
-    bool drop = false;
+    // Drivers chosen by other tests of this process do not leak into the program.
+    bool drop = kv.rfind("SDL_VIDEODRIVER=", 0) == 0 || kv.rfind("SDL_AUDIODRIVER=", 0) == 0;
     for (const std::string& u : unset) drop |= kv.rfind(u + "=", 0) == 0;
     for (const std::string& s : set) drop |= kv.rfind(s.substr(0, s.find('=') + 1), 0) == 0;
     if (!drop) envs.push_back(kv);

@@ -38,12 +38,21 @@ DesktopFrontEnd::~DesktopFrontEnd() {
   if (arrow_) SDL_FreeCursor(arrow_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool DesktopFrontEnd::open(const Config& c, std::shared_ptr<FontLibrary> fonts, std::string& error) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("no display is available (") + SDL_GetError() + ")";
+      return false;
+    }
+    startedVideo_ = true;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  const int w = static_cast<int>(std::lround(800 * c.scale)), h = static_cast<int>(std::lround(480 * c.scale));
+  const int w = c.width > 0 ? c.width : static_cast<int>(std::lround(800 * c.scale));
+  const int h = c.height > 0 ? c.height : static_cast<int>(std::lround(480 * c.scale));
   window_ = SDL_CreateWindow("Ambrelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
     error = std::string("no window could be opened (") + SDL_GetError() + "); start the game from a desktop session";
@@ -90,51 +99,77 @@ void DesktopFrontEnd::toggleFullscreen() {
   if (rt_) rt_->system().setFullscreen(!rt_->system().isFullscreen());
 }
 
+void DesktopFrontEnd::pointerMoved(double wx, double wy) {
+  if (!rt_) return;
+  const rt::Point p = windowToStage(wx, wy);
+  rt_->queuePointerMove(p.x, p.y);
+}
+
+void DesktopFrontEnd::buttonPressed(int button, double wx, double wy) {
+  if (!rt_) return;
+  const rt::Point p = windowToStage(wx, wy);
+  // The secondary button is the context-menu click; the others do nothing.
+  if (button == SDL_BUTTON_LEFT)
+    rt_->queuePointerDown(p.x, p.y);
+  else if (button == SDL_BUTTON_RIGHT)
+    rt_->queueRightClick(p.x, p.y);
+}
+
+void DesktopFrontEnd::buttonReleased(int button, double wx, double wy) {
+  if (!rt_ || button != SDL_BUTTON_LEFT) return;
+  const rt::Point p = windowToStage(wx, wy);
+  rt_->queuePointerUp(p.x, p.y);
+}
+
+void DesktopFrontEnd::touched(bool begin, double wx, double wy) {
+  if (!rt_) return;
+  const rt::Point p = windowToStage(wx, wy);
+  if (begin)
+    rt_->queueTouchBegin(p.x, p.y);
+  else
+    rt_->queueTouchEnd(p.x, p.y);
+}
+
+void DesktopFrontEnd::keyPressed(Key k, bool alt) {
+  if (k == Key::FullscreenF11 || (alt && k == Key::Enter)) toggleFullscreen();
+}
+
+void DesktopFrontEnd::windowChanged(WindowChange c) {
+  if (!rt_) return;
+  switch (c) {
+    case WindowChange::PointerLeft: rt_->queuePointerLeave(); break;
+    case WindowChange::FocusLost: rt_->queueAppEvent(rt::AppEvent::Deactivate); break;
+    case WindowChange::FocusGained: rt_->queueAppEvent(rt::AppEvent::Activate); break;
+  }
+}
+
 bool DesktopFrontEnd::handle(const SDL_Event& e) {
-  if (e.type == SDL_QUIT) return false;
-  if (!rt_) return true;
   switch (e.type) {
-    case SDL_MOUSEMOTION: {
-      const rt::Point p = windowToStage(e.motion.x, e.motion.y);
-      rt_->queuePointerMove(p.x, p.y);
-      break;
-    }
-    case SDL_MOUSEBUTTONDOWN: {
-      const rt::Point p = windowToStage(e.button.x, e.button.y);
-      if (e.button.button == SDL_BUTTON_LEFT)
-        rt_->queuePointerDown(p.x, p.y);
-      else if (e.button.button == SDL_BUTTON_RIGHT)
-        rt_->queueRightClick(p.x, p.y);
-      break;
-    }
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) {
-        const rt::Point p = windowToStage(e.button.x, e.button.y);
-        rt_->queuePointerUp(p.x, p.y);
-      }
-      break;
+    case SDL_QUIT: return false;
+    case SDL_MOUSEMOTION: pointerMoved(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN: buttonPressed(e.button.button, e.button.x, e.button.y); break;
+    case SDL_MOUSEBUTTONUP: buttonReleased(e.button.button, e.button.x, e.button.y); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: {
       int ww = 1, wh = 1;
       SDL_GetWindowSize(window_, &ww, &wh);
-      const rt::Point p = windowToStage(e.tfinger.x * ww, e.tfinger.y * wh);
-      if (e.type == SDL_FINGERDOWN)
-        rt_->queueTouchBegin(p.x, p.y);
-      else
-        rt_->queueTouchEnd(p.x, p.y);
+      touched(e.type == SDL_FINGERDOWN, e.tfinger.x * ww, e.tfinger.y * wh);
       break;
     }
     case SDL_KEYDOWN: {
+      if (e.key.repeat) break;
       const SDL_Keycode k = e.key.keysym.sym;
-      const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-      if (!e.key.repeat && (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER)))) toggleFullscreen();
+      keyPressed(k == SDLK_F11                               ? Key::FullscreenF11
+                 : (k == SDLK_RETURN || k == SDLK_KP_ENTER) ? Key::Enter
+                                                             : Key::Other,
+                 (e.key.keysym.mod & KMOD_ALT) != 0);
       break;
     }
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_LEAVE: rt_->queuePointerLeave(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: rt_->queueAppEvent(rt::AppEvent::Deactivate); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: rt_->queueAppEvent(rt::AppEvent::Activate); break;
+        case SDL_WINDOWEVENT_LEAVE: windowChanged(WindowChange::PointerLeft); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: windowChanged(WindowChange::FocusLost); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: windowChanged(WindowChange::FocusGained); break;
         default: break;
       }
       break;

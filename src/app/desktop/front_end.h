@@ -25,7 +25,11 @@ public:
   struct Config {
     double scale = 1;
     bool fullscreen = false;
+    int width = 0, height = 0;  // window size; 0: 800 by 480 times the scale
   };
+
+  enum class Key { FullscreenF11, Enter, Other };
+  enum class WindowChange { PointerLeft, FocusLost, FocusGained };
 
   DesktopFrontEnd();
   ~DesktopFrontEnd();
@@ -49,6 +53,14 @@ public:
 
   // One SDL event to the runtime; false on a request to quit.
   bool handle(const SDL_Event& e);
+  // What handle() does with each kind of event, in window coordinates.
+  // Buttons: 1 primary, 2 middle, 3 secondary.
+  void pointerMoved(double wx, double wy);
+  void buttonPressed(int button, double wx, double wy);
+  void buttonReleased(int button, double wx, double wy);
+  void touched(bool begin, double wx, double wy);
+  void keyPressed(Key k, bool alt);
+  void windowChanged(WindowChange c);
   void draw();
   void present();
 
@@ -62,6 +74,7 @@ private:
   void updateCursor();
   void toggleFullscreen();
 
+  bool startedVideo_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;

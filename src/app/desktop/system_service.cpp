@@ -59,6 +59,15 @@ void DesktopSystemService::reapChildren() {
   });
 }
 
+void DesktopSystemService::waitForLaunchers() {
+  for (pid_t pid : children_) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  children_.clear();
+}
+
 void DesktopSystemService::setFullscreen(bool on) {
   if (!window_ || on == isFullscreen()) return;
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)

@@ -32,6 +32,8 @@ public:
 
   // Collects browser launchers that have ended (called once a frame).
   void reapChildren();
+  // Waits until every launcher started so far has ended.
+  void waitForLaunchers();
 
   void setWindow(SDL_Window* w) { window_ = w; }
 
