@@ -1,6 +1,6 @@
 // The desktop front end turning window input into runtime input: pointer
 // positions in stage units through the letterbox, buttons, keys for full
-// screen, focus as the application's events. Runs on SDL's offscreen video
+// screen, focus as the application's events. Runs on SDL's dummy video
 // driver, so no display is needed.
 #ifdef AMB_HAVE_DESKTOP
 
@@ -24,7 +24,8 @@ protected:
   std::vector<std::string> seen;
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver needed
     rt::Services s;
     s.system = system;
     runtime = std::make_unique<rt::Runtime>(s);

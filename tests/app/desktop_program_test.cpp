@@ -38,13 +38,20 @@ struct Result {
 // Runs a program with an argument vector; `unset` names variables removed
 // from the environment, `set` ones added ("NAME=value").
 Result run(std::vector<std::string> argv, const std::vector<std::string>& unset = {},
-           const std::vector<std::string>& set = {}) {
+           std::vector<std::string> set = {}) {
+#ifdef __SANITIZE_ADDRESS__
+  // The program's own memory is checked by the tests that draw in this
+  // process; in the program, the X11, GL and D-Bus libraries behind SDL keep
+  // allocations the leak checker would report.
+  set.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+#endif
   const fs::path errFile = fs::temp_directory_path() / ("amb-desktop-err-" + std::to_string(getpid()));
   std::vector<std::string> envs;
   for (char** e = environ; *e; ++e) {
     std::string kv = *e;
     // Drivers chosen by other tests of this process do not leak into the program.
-    bool drop = kv.rfind("SDL_VIDEODRIVER=", 0) == 0 || kv.rfind("SDL_AUDIODRIVER=", 0) == 0;
+    bool drop = kv.rfind("SDL_VIDEODRIVER=", 0) == 0 || kv.rfind("SDL_AUDIODRIVER=", 0) == 0 ||
+                kv.rfind("SDL_RENDER_DRIVER=", 0) == 0;
     for (const std::string& u : unset) drop |= kv.rfind(u + "=", 0) == 0;
     for (const std::string& s : set) drop |= kv.rfind(s.substr(0, s.find('=') + 1), 0) == 0;
     if (!drop) envs.push_back(kv);

@@ -126,7 +126,8 @@ TEST(DesktopSystem, ReportsLinuxAndALanguage) {
 }
 
 TEST(DesktopSystem, FullScreenTogglesOnTheWindow) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver needed
   app::DesktopFrontEnd fe;
   std::string error;
   ASSERT_TRUE(fe.open({}, nullptr, error)) << error;
