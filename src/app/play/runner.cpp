@@ -476,7 +476,8 @@ int Runner::run() {
 // ---------------------------------------------------------------------------
 // Command line
 
-int runPlayer(const std::vector<std::string>& args, std::function<void(amb::ShellClasses&)> install) {
+int runPlayer(const std::vector<std::string>& args, std::function<void(amb::ShellClasses&)> install,
+              std::function<std::shared_ptr<rt::TextMeasurer>()> measurer) {
   RunOptions o;
   o.install = std::move(install);
   std::string scriptPath;
@@ -524,6 +525,7 @@ int runPlayer(const std::vector<std::string>& args, std::function<void(amb::Shel
     std::cerr << name << ":" << parsed.error.line << ": " << parsed.error.message << "\n";
     return kCannotRun;
   }
+  if (measurer) o.measurer = measurer();
   Runner runner(std::move(*parsed.script), o);
   return runner.run();
 }

@@ -107,6 +107,9 @@ bool gameIdle(app::Game& game);
 // The command line of the headless player: `--play SCRIPT [--assets DIR]...
 // [--save-dir DIR] [--fresh-save] [--seed N]`. Returns the exit code.
 // `install` adds classes over the game's own (the fixture program).
-int runPlayer(const std::vector<std::string>& args, std::function<void(amb::ShellClasses&)> install = {});
+// `measurer` makes the text measurer (null, or one that gives null: the
+// deterministic one).
+int runPlayer(const std::vector<std::string>& args, std::function<void(amb::ShellClasses&)> install = {},
+              std::function<std::shared_ptr<rt::TextMeasurer>()> measurer = {});
 
 }  // namespace play
