@@ -21,15 +21,17 @@ protected:
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // Runs a script; returns the exit code, with what was printed in out/err.
-  int play(const std::string& text, bool freshSave = true) {
+  int play(const std::string& text, bool freshSave = true, bool fixture = true) {
     auto parsed = play::parseScript(text, "t.play");
     EXPECT_TRUE(parsed.script) << parsed.error.line << ": " << parsed.error.message;
     if (!parsed.script) return -1;
     play::RunOptions o;
     o.saveDir = dir_.string();
     o.freshSave = freshSave;
-    o.assets = {AMB_FIXTURE_PACK};
-    o.install = playfixture::install;
+    if (fixture) {
+      o.assets = {AMB_FIXTURE_PACK};
+      o.install = playfixture::install;
+    }
     out.str("");
     err.str("");
     o.out = &out;
@@ -108,6 +110,47 @@ TEST_F(PlayRunner, DumpPrintsTheStateAsJson) {
   EXPECT_EQ(play("start\nclick @knop3\nidle\ndump\n"), 0) << err.str();
   EXPECT_NE(out.str().find("\"screen\": 0"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("\"popup\": 16"), std::string::npos) << out.str();
+}
+
+TEST_F(PlayRunner, BackKeyActsOnlyUnderPlatformOne) {
+  struct Case {
+    const char* platform;
+    const char* popupAfter;
+  };
+  for (const Case& c : {Case{"", "16"}, Case{"platform 1\n", "none"}, Case{"platform 2\n", "16"}}) {
+    std::string script = std::string(c.platform) + "start\nclick @knop3\nexpect popup 16\nkey back\nexpect popup " +
+                         c.popupAfter + "\n";
+    EXPECT_EQ(play(script), 0) << script << err.str();
+  }
+}
+
+TEST_F(PlayRunner, FocusLossMutesTheEffectsUntilFocusReturns) {
+  // The start screen's music played before the focus went; the pop-up's
+  // sound is not played while the focus is away.
+  EXPECT_EQ(play("start\nfocus lost\nclick @knop3\nexpect popup 16\nexpect sound woosh2\n"), 1);
+  EXPECT_NE(err.str().find("played since the previous sound check: mainMusic\n"), std::string::npos) << err.str();
+  EXPECT_EQ(play("start\nfocus lost\nfocus gained\nclick @knop3\nexpect sound woosh2\n"), 0) << err.str();
+}
+
+TEST_F(PlayRunner, AGameThatNeverSettlesFailsAfterTenSeconds) {
+  // Without a chapter class the chapter screen's black layer never lifts.
+  EXPECT_EQ(play("start\nchapter 3\nexpect screen 2\n", true, false), 1);
+  EXPECT_EQ(err.str(), "t.play:3: expect screen 2: the game was not idle after 10 s (a scene move still under way)\n");
+  EXPECT_LE(ticks, 400u);
+}
+
+TEST_F(PlayRunner, SceneTargetsThatDoNotExistCannotRun) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"click 7", "scene 1 has no item 7"},
+      {"click 2.lid", "item 2 has no child 'lid'"},
+      {"select 51", "item 51 is not in the inventory"},
+      {"arrow back", "the back arrow is not shown in scene 1"},
+      {"scroll -100", "scene 1 does not scroll"},
+  };
+  for (const auto& [line, says] : cases) {
+    EXPECT_EQ(play(std::string("start\nchapter 1\n") + line + "\n"), 2) << line;
+    EXPECT_NE(err.str().find(says), std::string::npos) << line << ": " << err.str();
+  }
 }
 
 }  // namespace
