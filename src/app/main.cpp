@@ -1,12 +1,26 @@
-// The program entry point. Until the window exists, the program loads the
-// shipped pack into the runtime, runs one second of frame ticks headless and
-// says what it did.
+// The program entry point: the desktop program, or with --play the headless
+// player. In a build without the desktop front end, the program without
+// --play loads the shipped pack into the runtime, runs one second of frame
+// ticks headless and says what it did.
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "app/play/runner.h"
 #include "platform/runtime.h"
 #include "platform/validate.h"
 
-int main() {
+#ifdef AMB_HAVE_DESKTOP
+#include "app/desktop/fonts.h"
+#include "app/desktop/front_end.h"
+#endif
+
+namespace {
+
+#ifndef AMB_HAVE_DESKTOP
+int headlessRun() {
   rt::Runtime runtime;
   if (auto err = runtime.library().loadPack(AMB_DEFAULT_ASSETS)) {
     std::fprintf(stderr, "ambrelle: %s\n", err->message.c_str());
@@ -19,4 +33,27 @@ int main() {
               runtime.library().allNames().size(), AMB_DEFAULT_ASSETS,
               static_cast<unsigned long long>(runtime.frameCount()), runtime.seconds());
   return faults.empty() ? 0 : 1;
+}
+#endif
+
+// The text measurer of the headless player: the real fonts when any can be
+// opened, else the deterministic one (null).
+std::shared_ptr<rt::TextMeasurer> playerMeasurer() {
+#ifdef AMB_HAVE_DESKTOP
+  auto fonts = std::make_shared<app::FontLibrary>();
+  if (fonts->ok()) return fonts;
+#endif
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (std::find(args.begin(), args.end(), "--play") != args.end()) return play::runPlayer(args, {}, playerMeasurer);
+#ifdef AMB_HAVE_DESKTOP
+  return app::runDesktop(args);
+#else
+  return headlessRun();
+#endif
 }

@@ -55,6 +55,7 @@ void SoundChannel::setVolume(double v) {
 ChannelPtr SoundPlayer::play(const SoundSymbol& sym, int loops, double volume) {
   const double vol = clampVolume(volume);
   const SoundOutput::Voice voice = out_ ? out_->start(sym.filePath, loops, vol) : 0;
+  if (observer_) observer_(sym.name, loops, vol);
   return std::make_shared<SoundChannel>(out_, voice, sym.name, vol, loops);
 }
 

@@ -5,6 +5,7 @@
 // nothing to the output.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,9 +85,14 @@ public:
   // Plays `sym` from its start `loops` times at `volume` (0 to 1).
   ChannelPtr play(const SoundSymbol& sym, int loops = 1, double volume = 1);
   SoundOutput* output() const { return out_; }
+  // Told of every sound started, by symbol name (the headless player's
+  // sound checks). Empty: nobody is told.
+  using Observer = std::function<void(const std::string& symbol, int loops, double volume)>;
+  void setObserver(Observer fn) { observer_ = std::move(fn); }
 
 private:
   SoundOutput* out_;
+  Observer observer_;
 };
 
 }  // namespace rt

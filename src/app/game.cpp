@@ -1,0 +1,79 @@
+#include "app/game.h"
+
+#include <utility>
+
+#include "engine/Manager.h"
+#include "menus/Menus.h"
+
+namespace app {
+
+amb::ShellClasses gameClasses() {
+  amb::ShellClasses classes = amb::ShellClasses::standIns();
+  amb::installMenus(classes);
+  amb::Manager::install(classes);
+  return classes;
+}
+
+std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& error) {
+  std::unique_ptr<Game> g(new Game());
+  g->options_ = options;
+  rt::Services s;
+  s.system = options.system;
+  s.sound = options.sound;
+  s.measurer = options.measurer;
+  s.seed = options.seed;
+  g->runtime_ = std::make_unique<rt::Runtime>(std::move(s));
+  rt::SymbolLibrary& lib = g->runtime_->library();
+  if (auto err = lib.loadPack(AMB_DEFAULT_ASSETS)) {
+    error = err->message;
+    return nullptr;
+  }
+  for (const std::string& dir : options.assets) {
+    if (auto err = lib.loadPack(dir)) {
+      error = err->message;
+      return nullptr;
+    }
+  }
+  auto sounds = g->sounds_;
+  g->runtime_->sound().setObserver(
+      [sounds](const std::string& symbol, int, double) { sounds->push_back(symbol); });
+  return g;
+}
+
+Game::~Game() {
+  stopMain();
+  runtime_.reset();
+}
+
+void Game::startMain() {
+  if (main_) return;
+  amb::MainOptions mo;
+  mo.onMobile = options_.platform;
+  mo.saveDir = options_.saveDir;
+  mo.classes = gameClasses();
+  if (options_.install) options_.install(mo.classes);
+  // Remember which table number built each pop-up, for the player's checks.
+  auto popups = popups_;
+  for (auto& [number, factory] : mo.classes.popups) {
+    factory = [popups, n = number, inner = factory](amb::Main& m, int arg) {
+      amb::PopupPtr p = inner(m, arg);
+      std::erase_if(*popups, [](const BuiltPopup& b) { return b.popup.expired(); });
+      if (p) popups->push_back({p, n});
+      return p;
+    };
+  }
+  main_ = std::make_unique<amb::Main>(std::move(mo));
+}
+
+void Game::stopMain() { main_.reset(); }
+
+int Game::runningPopupNumber() const {
+  if (!main_ || !main_->runningMenu()) return -1;
+  const amb::Popup* running = main_->runningMenu();
+  for (const BuiltPopup& b : *popups_) {
+    if (b.popup.lock().get() == running) return b.number;
+  }
+  return -1;
+}
+
+}  // namespace app
