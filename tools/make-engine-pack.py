@@ -3,7 +3,8 @@
 
 The Manager's art with its four arrows, the inventory panel with its caption
 and expand arrow, the slot box with its frames, one placeholder picture
-symbol per chapter (inventItem1 .. inventItem10, a caption per item number)
+symbol per chapter that has no pack of its own yet (inventItem2 .. inventItem10,
+a caption per item number; chapter 1's pictures are in chapter1.json)
 and the sounds the chapter screen plays. Run it from the repository root
 after changing the layout below.
 """
@@ -92,7 +93,7 @@ symbols["inventBoxOverlayMC"] = {
     "timeline": [{"shapes": [{"rect": [2, -27, 41, 54], "fill": "#ffffff30"}]}],
 }
 
-for chapter in range(1, 11):
+for chapter in range(2, 11):
     timeline = [{"shapes": [{"rect": [7, -17, 31, 30], "fill": ITEM_FILL, "line": "#c8ccd2", "lineWidth": 1},
                             label("item", 22.5, -16, 11)]}]
     for n in range(1, ITEM_NUMBERS + 1):
