@@ -15,6 +15,10 @@ Run:  tools/greybox-chapter1.py  (rewrites assets/chapter1.json)
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import engine_shared_pack as shared  # noqa: E402  (the scenes every chapter shares)
 
 # Palette: scenery dark greys, chapter 1's reacting things in a muted rust, ways in blue,
 # pick-ups bright yellow, invisible hit areas dashed, text light on dark.
@@ -130,15 +134,7 @@ symbols["c1_bubble"]["frames"] = 2
 symbols["c1_bubble"]["timeline"] = [shapes(1, [ellipse(-8, -8, 16, 16, "#6f8fb0", "#a8c4e0")]),
                                     shapes(2, [ellipse(-8, -8, 16, 16, "#6f8fb000", "#a8c4e0")])]
 
-# Background clip (item 49): a sky band with the chapter's frame; `opening` is the main gate's
-# opening seen from the island map.
-bg_tl = []
-for n in range(1, 11):
-    bg_tl.append(shapes(n, [rect(0, 0, 800, 20, "#2a3038", "#3e4650"),
-                            label("background · chapter %d" % n, 8, 4, 11, DIM_TEXT, "left")]))
-bg_tl.append(child([1, 10], "opening", small("c1_opening", 0, 0, 170, 20, "#3e5a48", "gate open (seen far)", size=10),
-                   560, 0))
-clip("c1_background", 10, bg_tl)
+# Parallax layers of the panoramas' background clip (item 49 with a depth).
 clip("c1_backgroundLayer", 1, [shapes(1, [rect(0, 0, 300, 14, "#262b32", "#39414b"),
                                           label("far hills (layer)", 150, 1, 10, DIM_TEXT)])])
 
@@ -147,18 +143,6 @@ small("c1_decorBirds", 0, 0, 70, 16, "#30353c", "birds", size=10)
 small("c1_decorStone", 0, 0, 70, 16, "#30353c", "stones", size=10)
 small("c1_decorTree", 0, 0, 70, 16, "#30353c", "dead tree", size=10)
 small("c1_hintArrow", 0, 0, 90, 16, "#44505e", "hint: drag →", size=10)
-
-# ---------------------------------------------------------------------------
-# Scene 1: the island map
-
-clip("c1_textHolder", 1, [child(1, "vlak1", clip("c1_textArea", 1, [shapes(1, hit_area(-140, 0, 280, 34))]), 0, 0)])
-card_tl = [shapes([1, 10], [rect(-160, 0, 320, 120, "#2c3036", "#8a9098"),
-                            label("chapter card", 0, 100, 11, DIM_TEXT)])]
-card_tl += [child([1, 10], "tekstVlak1", "c1_textHolder", 0, 14), child([1, 10], "tekstVlak2", "c1_textHolder", 0, 56)]
-clip("c1_introCard", 10, card_tl)
-clip("c1_island", 1, [shapes(1, [ellipse(0, 0, 480, 200, "#2d4a66", WAY_LINE),
-                                 label("Ambrelle island", 240, 70, 13),
-                                 label("click: land on the shore (2)", 240, 96, 12, "#cfe0f4")])])
 
 # ---------------------------------------------------------------------------
 # Scene 2: the main panorama
@@ -243,66 +227,6 @@ clip("c1_wellTop", 1, [shapes(1, [ellipse(100, 80, 460, 330, "#1a2430", "#8a9aaa
                        child(1, "man", "c1_manInWell", 330, 250),
                        child(1, "bubble", "c1_bubble", 220, 220), child(1, "bubble2", "c1_bubble", 260, 260)])
 
-# Scene 16: the well
-holder_caps = ["cube holder · closed", "cube holder · open", "cube holder · cube in", "cube holder · shut"]
-well_cube = framed("c1_wellCube", -45, -30, 90, 60, "#5c6470", [c + " ↑" for c in holder_caps], size=10)
-panel = clip("c1_wellPanel", 1, [shapes(1, [rect(0, 0, 26, 26, "#3c4046", "#70767e")])])
-front_tl = hit_area(0, 0, 400, 130, None)
-front_tl.append(label("well front → fresco (18)", 200, 8, 12, "#cfe0f4"))
-front = [shapes(1, front_tl)] + [child(1, "p%d" % i, panel, 28 + i * 30, 60) for i in range(12)]
-clip("c1_wellFront", 1, front)
-beam_part_inner = clip("c1_beamSpark", 1, [shapes(1, [rect(-3, -24, 6, 24, "#fff6c8aa", None)])])
-beam_part = clip("c1_beamPart", 1, [child(1, "binnen", beam_part_inner, 0, 0)])
-light = clip("c1_beamLight", 1, [shapes(1, [rect(-20, -150, 40, 150, "#fff6c844", None)])])
-beam = [child(1, "light", light, 0, 0), child(1, "light2", light, 0, 0)]
-beam += [child(1, "b%d" % i, beam_part, (i - 3.5) * 8, -20) for i in range(1, 7)]
-clip("c1_wellBeam", 1, beam)
-well_tl = []
-for f, cap in enumerate(["well · waiting for the cube", "well · the cube sinks in", "well · the cube is inside"], 1):
-    well_tl.append(shapes(f, [rect(180, 40, 440, 380, "#262a30", "#6a7078"), label(cap, 400, 396, 12, DIM_TEXT)]))
-top = clip("c1_wellTopArea", 1, [shapes(1, hit_area(0, 0, 400, 70, "well top → look in (15)", 12))])
-well_tl += [child([1, 3], "topVlak", top, 200, 50),
-            child([1, 3], "beam", "c1_wellBeam", 400, 240),
-            child([1, 3], "cube", well_cube, 400, 160),
-            child([1, 3], "voorkant", "c1_wellFront", 200, 250)]
-clip("c1_well", 3, well_tl)
-
-# Scene 17: the cube holder
-framed("c1_holder", 250, 110, 300, 240, REACT_DARK,
-       ["cube holder · closed (open it)", "cube holder · open · put cube", "cube holder · cube inside",
-        "cube holder · shut on the cube"], size=12)
-
-# Scene 18: the fresco (item at (360, 250); its own coordinates)
-sym_tl = []
-for f in range(1, 4):
-    pass
-def fresco_symbol(n):
-    name = "c1_frescoSymbol%d" % n
-    caps = {1: "plague 1", 2: "plague 2 → go"}
-    cap = caps.get(n, "plague %d" % n)
-    return clip(name, 3, [shapes(1, boxed(0, 0, 56, 56, "#c8b878", cap, 9, "#202020")),
-                          shapes([2, 3], boxed(0, 0, 56, 56, "#f0e0a0", cap, 9, "#202020"))], {"3": "stop"})
-fp = clip("c1_frescoPanel", 1, [shapes(1, boxed(0, 0, 56, 56, "#34383e", "?", 12, DIM_TEXT))])
-fresco_tl = []
-for f in range(1, 4):
-    fresco_tl.append(shapes(f, [rect(-320, -220, 640, 420, "#2a2a2e", "#7a7a80"),
-                                label("fresco · the plagues", 0, 180, 12, DIM_TEXT)]))
-for i in range(12):
-    x = -300 + (i % 6) * 100
-    y = -200 if i < 6 else -110
-    fresco_tl.append(child([1, 3], "k%d" % i, fresco_symbol(i), x, y))
-for i in range(12):
-    x = -300 + (i % 6) * 100
-    y = -200 if i < 6 else -110
-    fresco_tl.append(child([1, 3], "p%d" % i, fp, x, y))
-beam_in = clip("c1_frescoBeamInner", 1, [shapes(1, [rect(-4, -100, 8, 100, "#fff6c8aa", None)])])
-fresco_tl.append(child([1, 3], "beam", clip("c1_frescoBeam", 1, [child(1, "binnen", beam_in, 0, 0)]), 0, 114,
-                       visible=False))
-fresco_tl.append(child([1, 3], "witCube", clip("c1_whiteCube", 1, [shapes(1, boxed(-30, -30, 60, 60, "#f4f4f4",
-                                                                                   "white cube", 10, "#202020"))]),
-                       0, 114))
-clip("c1_fresco", 3, fresco_tl)
-
 # ---------------------------------------------------------------------------
 # Scene 19: the fisherman
 
@@ -383,39 +307,6 @@ lc_tl += [child([1, 7], "lijn", rope, 0, 0), child([1, 7], "kist", kist_l, 0, 0)
           child([4, 6], "cube", lake_cube, 0, -60), child([1, 7], "bubble1", "c1_bubble", -40, 70),
           child([1, 7], "bubble2", "c1_bubble", 60, 70)]
 clip("c1_lakeCoffin", 7, lc_tl)
-
-cube_tl = []
-for f in range(1, 71):
-    if f == 1:
-        cap = "cube · waiting"
-    elif f < 64:
-        cap = "cube · opening…"
-    elif f == 64:
-        cap = "cube · open (click)"
-    else:
-        cap = "cube · closing"
-    cube_tl.append(shapes(f, boxed(-40, -40, 80, 80, "#303036", cap, 9)))
-inner_cube = clip("c1_memoryCubeGlow", 6, [shapes(f, [ellipse(-30 + f, -30 + f, 60 - 2 * f, 60 - 2 * f,
-                                                            "#c8d8ff44", None)]) for f in range(1, 7)])
-cube_tl.append(child([1, 70], "binnen", inner_cube, 0, 0))
-mem_cube = clip("c1_memoryCube", 70, cube_tl, {"64": "stop", "70": "stop"})
-vlak_inner = clip("c1_memoryLight", 1, [shapes(1, [rect(0, 0, 300, 40, "#ffffff22", None)])])
-mem_vlak = clip("c1_memoryVlak", 1, [child(1, "binnen", vlak_inner, 0, 0)])
-dot = clip("c1_memoryDot", 1, [shapes(1, [ellipse(-6, -6, 12, 12, "#c8d8ff", None)])])
-rondjes = clip("c1_memoryDots", 1, [child(1, "r%d" % i, dot, i * 40 - 140, (i % 3) * 12) for i in range(1, 7)])
-b1_tl = [shapes(1, boxed(0, 0, 300, 150, "#2c3444", "memory · a figure by the lake", 11)),
-         shapes(2, boxed(0, 0, 300, 150, "#3c3444", "memory · the sacrifice", 11)),
-         child([1, 2], "rondjes", rondjes, 150, 120)]
-binnen1 = clip("c1_memoryScene", 2, b1_tl)
-frame_c = clip("c1_memoryFrame", 1, [shapes(1, [rect(-170, -150, 340, 300, "none", "#c8c0a0", 3)])])
-symbols[frame_c]["timeline"][0]["shapes"][0]["fill"] = "none"
-mem_tl = [shapes(2, [rect(30, 40, 340, 300, "#181c24", "#8a90a0"),
-                     label("memory · click when the cube is open", 200, 46, 11, DIM_TEXT)]),
-          child(2, "vlak", mem_vlak, 50, 290),
-          child(2, "binnen1", binnen1, 50, 80),
-          child(2, "cube", mem_cube, 300, 250),
-          child(2, "frame", frame_c, 200, 190)]
-clip("c1_memory", 2, mem_tl)
 
 # Scene 28: the hatches
 eyes_luik = clip("c1_hatchCover", 1, [shapes(1, boxed(0, 0, 70, 90, "#5a4a3c", "cover", 10))])
@@ -642,8 +533,7 @@ scene_caps = {
 widths = {2: 1400, 3: 1170, 4: 1170, 5: 1170}
 
 items = {  # scene -> list of (child name, symbol, x, y, extra)
-    1: [("d49", "c1_background", 0, 44, {}), ("d1", "c1_introCard", 400, 72, {}), ("d2", "c1_island", 160, 205, {})],
-    2: [("d49", "c1_background", 0, 44, {}), ("d38_18", "c1_decor", 700, 70, {}),
+    2: [("d49", "achtergrondMC", 400, 240, {}), ("d38_18", "c1_decor", 700, 70, {}),
         ("d46_16BM", "c1_decorBirds", 900, 70, {}), ("d46_7BM", "c1_decorTree", 300, 70, {}),
         ("d48_9BM", "c1_decorStone", 1200, 70, {}), ("d4", "c1_decorStone", 1310, 70, {}),
         ("d33", "c1_hintArrow", 80, 70, {}),
@@ -663,17 +553,14 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
         ("d3", "c1_portraitRoom", 70, 70, {}), ("d7", "c1_paintingRoom", 180, 70, {}),
         ("d45", "c1_cabinetRoom", 510, 110, {}), ("d47_16BM", "c1_lockRoom", 60, 200, {})],
     11: [("d1", "c1_wayTo13", 250, 150, {})],
-    13: [("d49", "c1_background", 0, 44, {}), ("d1", "c1_wayWell", 100, 200, {}),
+    13: [("d49", "achtergrondMC", 400, 240, {}), ("d1", "c1_wayWell", 100, 200, {}),
          ("d27", "c1_wayLake", 380, 200, {})],
     15: [("d1", "c1_wellTop", 0, 0, {})],
-    16: [("d1", "c1_well", 0, 0, {})],
-    17: [("d1", "c1_holder", 0, 0, {})],
-    18: [("d1", "c1_fresco", 360, 250, {})],
     19: [("d1", "c1_fisherman", 220, 150, {})],
     21: [("d1", "c1_pumpkin", 240, 140, {})],
     22: [("d1", "c1_bamboo", 330, 330, {}), ("d71", "c1_machete", 110, 380, {})],
     25: [("d1", "c1_lockedGate", 0, 0, {}), ("d2", "c1_preta", 300, 150, {})],
-    27: [("d2", "c1_lakeCoffin", 560, 250, {}), ("d9BM", "c1_memory", 0, 0, {})],
+    27: [("d2", "c1_lakeCoffin", 220, 130, {})],
     28: [("d1", "c1_eyesHatch", 90, 110, {}), ("d2", "c1_handHatch", 380, 180, {})],
     29: [("d1", "c1_coffin", 0, 0, {})],
     30: [("d1", "c1_fatherHead", 0, 0, {})],
@@ -696,11 +583,16 @@ level = []
 for p in range(1, FRAMES + 1):
     w = widths.get(p, 800)
     cap = scene_caps.get(p, "%d · (not in this chapter)" % p)
-    level.append(shapes(p, [rect(0, 0, w, 480, BG, BG_LINE), label(cap, 12, 452, 12, DIM_TEXT, "left")]))
+    if p not in (1, 15, 16, 17, 18):
+        level.append(shapes(p, [rect(0, 0, w, 480, BG, BG_LINE), label(cap, 12, 452, 12, DIM_TEXT, "left")]))
     if p in widths:
         level.append(shapes(p, [label("drag or use the arrows to look around", w - 12, 452, 11, DIM_TEXT, "right")]))
     for name, sym, x, y, extra in items.get(p, []):
         level.append(child(p, name, sym, x, y, **extra))
+shared_entries = shared.shared_scene_entries()
+# The well top's own item comes after its shared background.
+level = [e for e in level if not (e.get("frames") == 15 and e.get("child") == "d1")]
+level += shared_entries + [shared.memory_entry(1, 27), child(15, "d1", "c1_wellTop", 0, 0)]
 level.append(child([1, FRAMES], "lijn", clip("c1_guide", 1, [shapes(1, [{"line": [0, 0, 800, 0], "color": "#ff00ff",
                                                                         "lineWidth": 1}])]), 0, 240))
 clip("level_1", FRAMES, level, {"1": "stop"})
@@ -715,7 +607,12 @@ for n in range(1, 112):
     nm = names.get(n, "item %d" % n)
     fill = colors.get(n, "#5a5e66")
     txt = PICK_TEXT if fill == PICK else TEXT
-    inv_tl.append(shapes(n, [rect(6, 6, 58, 50, fill, "#b8bcc4"), label(nm, 35, 24, 10 if len(nm) < 11 else 9, txt)]))
+    words = nm.split(" ")
+    lines = [" ".join(words[:2]), " ".join(words[2:])] if len(words) > 2 else ([nm] if len(nm) <= 8 else words)
+    shp = [rect(3, -26, 39, 38, fill, "#b8bcc4")]
+    for i, ln in enumerate(lines):
+        shp.append(label(ln, 22.5, -22 + i * 12 + (6 if len(lines) == 1 else 0), 8, txt))
+    inv_tl.append(shapes(n, shp))
 clip("inventItem1", 111, inv_tl)
 
 # Sounds of the chapter's own handlers (the engine's manifest carries the shared ones).

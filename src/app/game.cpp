@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "chapters/Chapters.h"
 #include "engine/Manager.h"
 #include "menus/Menus.h"
 
@@ -11,6 +12,7 @@ amb::ShellClasses gameClasses() {
   amb::ShellClasses classes = amb::ShellClasses::standIns();
   amb::installMenus(classes);
   amb::Manager::install(classes);
+  amb::installChapters();
   return classes;
 }
 
