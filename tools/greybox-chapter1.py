@@ -77,6 +77,10 @@ def boxed(x, y, w, h, fill, caption, size=12, color=TEXT, line="#c8ccd2", shape=
 
 def clip(name, frames=1, timeline=None, scripts=None, mask=None, note=None):
     s = {"kind": "clip", "frames": frames, "timeline": timeline or []}
+    # A clip rests on the frame it shows until code moves it on.
+    scripts = dict(scripts or {})
+    if frames > 1:
+        scripts.setdefault("1", "stop")
     if scripts:
         s["scripts"] = scripts
     if mask:
@@ -125,12 +129,14 @@ def small(name, x, y, w, h, fill, caption, frames=1, size=11):
 
 small("c1_eyes", -30, -8, 60, 16, "#d8d2c0", "eyes · open", size=10)
 symbols["c1_eyes"]["frames"] = 2
+symbols["c1_eyes"]["scripts"] = {"1": "stop"}
 symbols["c1_eyes"]["timeline"] = [shapes(1, boxed(-30, -8, 60, 16, "#d8d2c0", "eyes · open", 10, "#202020")),
                                   shapes(2, boxed(-30, -8, 60, 16, "#56504a", "eyes · shut", 10))]
 small("c1_jaw", -40, -10, 80, 20, REACT_DARK, "jaw", size=10)
 small("c1_leech", -14, -9, 28, 18, PICK, "leech", size=9)
 small("c1_bubble", -8, -8, 16, 16, "#6f8fb0", "o", size=9)
 symbols["c1_bubble"]["frames"] = 2
+symbols["c1_bubble"]["scripts"] = {"1": "stop"}
 symbols["c1_bubble"]["timeline"] = [shapes(1, [ellipse(-8, -8, 16, 16, "#6f8fb0", "#a8c4e0")]),
                                     shapes(2, [ellipse(-8, -8, 16, 16, "#6f8fb000", "#a8c4e0")])]
 

@@ -1,0 +1,263 @@
+// Chapter 1's rules that a naive build gets wrong, played through the chapter
+// screen's press and release on the shipped greybox.
+
+#include <gtest/gtest.h>
+
+#include "chapters/world.h"
+
+namespace {
+
+using ch1test::World;
+
+// The chain: release entries run once per click, on the release over the
+// item pressed; entries without a release test get the press as well; of two
+// entries on one item, the test picks.
+TEST(Dispatch, ReleaseEntriesWaitForTheReleaseAndBothEntriesSeeThePress) {
+  World w;
+  w.open(2);
+  const rt::Point p = w.centre(1);
+  w.press(p.x, p.y);
+  w.ticks(20);
+  EXPECT_EQ(w.pos(), 2) << "the press alone moves nowhere";
+  w.release(p.x, p.y);
+  w.ticks(20);
+  EXPECT_EQ(w.pos(), 19);
+
+  // The cabinet's entry has no release test: the press starts the bar's drag.
+  w.go(45);
+  const rt::Point bar = w.centre(1, "balk1");
+  w.press(bar.x, bar.y);
+  EXPECT_EQ(w.manager().dragThing.get(), w.find(1, "balk1"));
+  w.release(bar.x, bar.y);
+  w.ticks(2);
+  w.drag(1, "balk1", 0, 40);
+  w.drag(1, "balk2", 0, 40);
+  EXPECT_EQ(w.item(1)->currentFrame(), 3) << "both bars low: the cabinet opens";
+  EXPECT_EQ(w.state(9, 45), 3) << "and the room's cabinet follows";
+  w.click(1);
+  EXPECT_TRUE(w.has(5)) << "the jug";
+  EXPECT_EQ(w.state(45, 1), 4);
+}
+
+TEST(Dispatch, TheGateAtTheWellLeadsTo25UntilTheLockedGateIsOpen) {
+  for (int opened : {0, 1}) {
+    World w;
+    w.open(5);
+    w.setInfo(3, 0, opened);
+    w.go(3);
+    EXPECT_EQ(w.clip(43, "poort")->currentFrame(), opened ? 1 : 2);
+    w.manager().wereld->x = -370;  // the gate stands at the right end
+    w.click(43, "poort");
+    w.ticks(20);
+    EXPECT_EQ(w.pos(), opened ? 11 : 25);
+  }
+}
+
+TEST(LockTime, HoldsEveryPressAndReleaseUntilItRunsOut) {
+  World w;
+  w.open(25);
+  w.setState(25, 1, 5);  // the gate open, so the preta can be reached
+  w.go(25);
+  w.click(2);
+  EXPECT_EQ(w.item(2)->currentFrame(), 2);
+  EXPECT_EQ(w.words(), "Free me from this place, I beg you.");
+  w.ticks(30);
+  w.click(2);
+  EXPECT_EQ(w.item(2)->currentFrame(), 2) << "held by lockTime 60";
+  w.ticks(40);
+  w.click(2);
+  EXPECT_EQ(w.item(2)->currentFrame(), 4);
+  w.ticks(70);
+  w.click(2);
+  EXPECT_EQ(w.state(25, 2), 10) << "the third click is recorded";
+  w.click(2);
+  w.ticks(20);
+  EXPECT_EQ(w.pos(), 13);
+}
+
+TEST(Tutorial, HintsComeInTheirOrderOnceEach) {
+  World w;
+  w.open(2);
+  EXPECT_EQ(w.words(), "Drag or use arrows to move right or left");
+  EXPECT_EQ(w.info(88, 1), 1);
+  w.go(21);
+  EXPECT_EQ(w.info(88, 3), 0) << "without the machete the pumpkin's hint waits";
+  EXPECT_EQ(w.info(88, 5), 0) << "and claims the entry: no other hint";
+  w.go(2);
+  EXPECT_EQ(w.words(), "Click on down arrow to move back");
+  EXPECT_EQ(w.info(88, 5), 1);
+  w.manager().setInventory(71, true);
+  w.go(21);
+  EXPECT_EQ(w.words(), "Use items from your inventory");
+  w.go(37);
+  EXPECT_EQ(w.words(), "Drag");
+  // In English the letter's hint about translating never shows.
+  w.go(34);
+  w.click(1);
+  w.ticks(40);
+  EXPECT_EQ(w.info(88, 4), 0);
+}
+
+TEST(Fisherman, TackleInOrderThenOneClickRunsTheCycle) {
+  World w;
+  w.open(19);
+  rt::Clip* man = w.item(1);
+  w.hold(12);  // the line first: wrong
+  w.click(1, "arm2");
+  EXPECT_EQ(man->currentFrame(), 1);
+  EXPECT_NE(w.manager().wolkje, nullptr) << "a bubble shows what he wants";
+  for (int tackle : {11, 12, 13, 14}) {
+    w.hold(tackle);
+    w.click(1, "arm2");
+    w.ticks(2);
+  }
+  EXPECT_EQ(man->currentFrame(), 5);
+  EXPECT_EQ(w.state(2, 1), 5) << "the far fisherman follows";
+  EXPECT_FALSE(w.has(11) || w.has(12) || w.has(13) || w.has(14));
+  w.click(1, "arm2");  // frame 6 and the wind-up in one click
+  EXPECT_EQ(man->currentFrame(), 6);
+  w.ticks(95);  // 3 s: the cast, then 1 s: the bite
+  w.ticks(35);
+  EXPECT_EQ(w.info(19, 0), 2) << "biting";
+  w.go(2);
+  w.go(19);
+  EXPECT_EQ(w.clip(1, "arm1.onder")->currentFrame(), 2) << "the line shows the bite again";
+  w.click(1, "arm2");
+  EXPECT_EQ(w.info(19, 0), 4) << "reeled in";
+  w.ticks(95);
+  EXPECT_EQ(w.info(19, 0), 5);
+  EXPECT_EQ(w.count(15), 1) << "the shrimp, once";
+  w.ticks(95);
+  EXPECT_EQ(w.count(15), 1);
+  w.go(2);
+  EXPECT_EQ(w.state(2, 1), 7);
+  w.go(19);
+  EXPECT_EQ(w.item(1)->currentFrame(), 7);
+  w.click(1, "arm2");
+  EXPECT_EQ(w.words(), "Brother! You came back to us.");
+}
+
+TEST(Gates, TheShrimpOpensTheMainGateOnce) {
+  World w;
+  w.open(28);
+  w.hold(15);
+  // Offered to the eyes, the shrimp opens the hand hatch step by step but is never taken there.
+  for (int f : {2, 3}) {
+    w.click(1);
+    w.ticks(25);
+    EXPECT_EQ(w.item(2)->currentFrame(), f);
+  }
+  w.click(1);
+  w.ticks(25);
+  EXPECT_EQ(w.item(2)->currentFrame(), 3);
+  EXPECT_TRUE(w.has(15));
+  w.click(2);
+  EXPECT_FALSE(w.has(15));
+  EXPECT_EQ(w.info(25, 2), 2);
+  w.ticks(75);  // two timed steps, then the move to the main panorama
+  EXPECT_EQ(w.pos(), 2);
+  EXPECT_DOUBLE_EQ(w.manager().wereld->x, -300);
+  EXPECT_TRUE(w.won(0));
+  EXPECT_EQ(w.info(25, 2), 3);
+  w.go(2);
+  EXPECT_EQ(w.clip(25, "poort")->currentFrame(), 3);
+  w.click(25, "poort");
+  w.ticks(20);
+  EXPECT_EQ(w.pos(), 6);
+}
+
+TEST(Gates, TheLockedGateNeedsTheKeyThenThreeClicks) {
+  World w;
+  w.open(25);
+  w.click(1, "slot");
+  w.ticks(5);
+  EXPECT_EQ(w.item(1)->currentFrame(), 1) << "without the key it only rattles";
+  w.hold(39);
+  w.click(1, "slot");
+  EXPECT_EQ(w.item(1)->currentFrame(), 2);
+  EXPECT_FALSE(w.has(39));
+  w.click(1, "slot");
+  EXPECT_EQ(w.item(1)->currentFrame(), 3);
+  w.click(1, "slot");
+  EXPECT_EQ(w.item(1)->currentFrame(), 4);
+  EXPECT_EQ(w.state(25, 1), 5);
+  EXPECT_EQ(w.info(3, 0), 1);
+  w.ticks(100);
+  // The doors are gone: the preta behind them takes the clicks now.
+  w.click(2);
+  EXPECT_EQ(w.item(2)->currentFrame(), 2);
+}
+
+TEST(Gates, TestingModeOpensBothGates) {
+  World w(true);
+  w.open(25);
+  w.click(1, "slot");
+  EXPECT_EQ(w.item(1)->currentFrame(), 2);
+  w.go(2);
+  EXPECT_TRUE(w.won(0));
+  EXPECT_EQ(w.info(25, 2), 3);
+}
+
+TEST(OwlTotem, FourLeechesPumpedOneStrokeEachDropTheKey) {
+  World w;
+  w.open(39);
+  w.drag(1, "vleugels", 0, -175);
+  EXPECT_EQ(w.info(39, 0), 0) << "no leech in the slot: nothing pumped";
+  for (int leech : {31, 32, 31, 34}) {
+    w.ticks(5);
+    w.hold(leech);
+    w.click(1, "vlak");
+    ASSERT_EQ(w.item(1)->currentFrame(), 2) << leech;
+    w.drag(1, "vleugels", 0, -175);
+    w.drag(1, "vleugels", 0, -175);  // a second stroke in the same pumping does nothing more
+    w.ticks(70);
+  }
+  EXPECT_EQ(w.info(39, 0), 4);
+  EXPECT_DOUBLE_EQ(w.clip(1, "fles.bloed")->y, 0);
+  EXPECT_EQ(w.item(1)->currentFrame(), 4) << "the key shows";
+  w.click(1, "vlak");
+  EXPECT_TRUE(w.has(39));
+  EXPECT_EQ(w.state(39, 1), 5);
+}
+
+TEST(Coffin, NailsThenTheLidThenTheSymbolBeforeTheCube) {
+  World w;
+  w.open(29);
+  EXPECT_EQ(w.info(29, 5), 2) << "nail 5 starts half out";
+  for (int n = 1; n <= 6; ++n) {
+    w.click(1, "kist.nail" + std::to_string(n));
+    if (n != 5) w.click(1, "kist.nail" + std::to_string(n));
+    EXPECT_EQ(w.info(29, n), 3) << n;
+  }
+  EXPECT_EQ(w.clip(1, "kist")->currentFrame(), 1) << "the lid comes loose on the next click";
+  w.click(1, "kist.symbool");
+  EXPECT_EQ(w.clip(1, "kist")->currentFrame(), 2);
+  EXPECT_EQ(w.state(27, 2), 4) << "the lake's coffin shows the cube";
+  w.click(1, "kist");
+  EXPECT_EQ(w.state(29, 1), 3);
+  EXPECT_FALSE(w.won(4));
+  w.click(1, "kist.symbool");
+  EXPECT_TRUE(w.won(4));
+  EXPECT_EQ(w.info(29, 7), 1);
+  w.click(1, "kist.cube");
+  w.ticks(20);
+  EXPECT_EQ(w.pos(), 27);
+}
+
+TEST(WellTop, TheThirdClickOfAVisitWinsTheFourthSpeaks) {
+  World w;
+  w.open(15);
+  w.click(1, "man");
+  w.click(1, "man");
+  EXPECT_FALSE(w.won(3));
+  w.click(1, "man");
+  EXPECT_TRUE(w.won(3));
+  w.click(1, "man");
+  EXPECT_EQ(w.words(), "Don't you see? I am you.");
+  w.go(15);
+  w.click(1, "man");
+  w.click(1, "man");
+  EXPECT_NE(w.words(), "Don't you see? I am you.") << "a new visit counts from the start";
+}
+
+}  // namespace
