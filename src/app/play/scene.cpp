@@ -327,12 +327,7 @@ int turnTarget(app::Game& game, amb::Manager& mg, const Command& c, const SceneA
 
 bool sceneBusy(app::Game& game) {
   amb::Manager* mg = manager(game);
-  if (!mg) return false;
-  if (mg->nowMoving) return true;
-  // A chapter whose class the program lacks never gets a scene: its black
-  // layer stays up for good, with nothing under way.
-  if (!mg->wereld) return false;
-  return mg->blackLayer && mg->blackLayer->alpha > 0;
+  return mg && (mg->nowMoving || (mg->blackLayer && mg->blackLayer->alpha > 0));
 }
 
 std::optional<rt::Point> scenePoint(app::Game& game, const Target& t, std::string& why) {
