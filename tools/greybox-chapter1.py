@@ -140,6 +140,10 @@ symbols["c1_bubble"]["scripts"] = {"1": "stop"}
 symbols["c1_bubble"]["timeline"] = [shapes(1, [ellipse(-8, -8, 16, 16, "#6f8fb0", "#a8c4e0")]),
                                     shapes(2, [ellipse(-8, -8, 16, 16, "#6f8fb000", "#a8c4e0")])]
 
+# The background clip of the main panorama and the lake shore (item 49): frame n is chapter n.
+clip("c1_background", 10, [shapes(n, [rect(0, 0, 800, 20, "#262b32", "#39414b"),
+                                      label("sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)]) for n in range(1, 11)])
+
 # Parallax layers of the panoramas' background clip (item 49 with a depth).
 clip("c1_backgroundLayer", 1, [shapes(1, [rect(0, 0, 300, 14, "#262b32", "#39414b"),
                                           label("far hills (layer)", 150, 1, 10, DIM_TEXT)])])
@@ -155,8 +159,8 @@ small("c1_hintArrow", 0, 0, 90, 16, "#44505e", "hint: drag →", size=10)
 
 far_fisher = ["fisherman · wants a stick", "fisherman · wants a line", "fisherman · wants a hook",
               "fisherman · wants a worm", "fisherman · rod ready", "fisherman · fishing", "fisherman · done"]
-framed("c1_fisherFar", 0, 0, 150, 120, REACT, [c.replace("fisherman", "fisherman → visit") if i == 0 else c
-                                              for i, c in enumerate(far_fisher)], size=11)
+framed("c1_fisherFar", 0, 0, 120, 120, REACT, [c.replace("fisherman · ", "") + " →" for c in far_fisher], size=10,
+       extra=[shapes([1, 7], [label("fisherman", 60, 8, 11)])])
 bamboo_caps = ["bamboo · standing", "bamboo · cut once", "bamboo · cut twice", "bamboo · stick taken"]
 framed("c1_bambooFar", 0, 0, 90, 230, REACT, [c + " →" for c in bamboo_caps], size=10)
 pumpkin_caps = ["pumpkin · whole"] + ["pumpkin · cut %d of 5" % i for i in range(1, 6)] + ["pumpkin · worm taken"]
@@ -479,8 +483,8 @@ ow_caps = ["owl totem · feed it a leech", "owl totem · leech in · pump", "owl
            "owl totem · key taken"]
 ow_tl = [shapes(i, [rect(-70, -300, 140, 310, REACT_DARK, "#c8ccd2"), label(c, 0, -296, 10)])
          for i, c in enumerate(ow_caps, 1)]
-ow_tl += [child([1, 5], "fles", bottle, 90, -260), child([1, 5], "luik", hatch, 0, 0),
-          child([1, 5], "vlak", slot, 0, -45), child([1, 5], "zuiger", "c1_leech", 0, -45),
+ow_tl += [child([1, 5], "fles", bottle, 150, -260), child([1, 5], "luik", hatch, 0, 0),
+          child([1, 5], "vlak", slot, 0, -45), child([2, 3], "zuiger", "c1_leech", 0, -45),
           child(4, "sleutel", key, 0, -45), child([1, 5], "vleugels", wings, 0, -115)]
 clip("c1_owlTotem", 5, ow_tl)
 
@@ -539,12 +543,12 @@ scene_caps = {
 widths = {2: 1400, 3: 1170, 4: 1170, 5: 1170}
 
 items = {  # scene -> list of (child name, symbol, x, y, extra)
-    2: [("d49", "achtergrondMC", 400, 240, {}), ("d38_18", "c1_decor", 700, 70, {}),
+    2: [("d49", "c1_background", 0, 44, {}), ("d38_18", "c1_decor", 700, 70, {}),
         ("d46_16BM", "c1_decorBirds", 900, 70, {}), ("d46_7BM", "c1_decorTree", 300, 70, {}),
         ("d48_9BM", "c1_decorStone", 1200, 70, {}), ("d4", "c1_decorStone", 1310, 70, {}),
         ("d33", "c1_hintArrow", 80, 70, {}),
-        ("d12", "c1_wayBoat", 90, 250, {}), ("d22", "c1_bambooFar", 270, 130, {}),
-        ("d21", "c1_pumpkinFar", 400, 290, {}), ("d1", "c1_fisherFar", 560, 200, {}),
+        ("d12", "c1_wayBoat", 80, 250, {}), ("d22", "c1_bambooFar", 260, 130, {}),
+        ("d21", "c1_pumpkinFar", 380, 290, {}), ("d1", "c1_fisherFar", 520, 200, {}),
         ("d25", "c1_mainGate", 760, 130, {}), ("d34", "c1_coffinFar", 1130, 330, {})],
     3: [("d49_5", "c1_backgroundLayer", 100, 44, {}), ("d49_9", "c1_backgroundLayer", 600, 44, {}),
         ("d46_7BM", "c1_decorBirds", 420, 72, {}),
@@ -559,13 +563,13 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
         ("d3", "c1_portraitRoom", 70, 70, {}), ("d7", "c1_paintingRoom", 180, 70, {}),
         ("d45", "c1_cabinetRoom", 510, 110, {}), ("d47_16BM", "c1_lockRoom", 60, 200, {})],
     11: [("d1", "c1_wayTo13", 250, 150, {})],
-    13: [("d49", "achtergrondMC", 400, 240, {}), ("d1", "c1_wayWell", 100, 200, {}),
+    13: [("d49", "c1_background", 0, 44, {}), ("d1", "c1_wayWell", 100, 200, {}),
          ("d27", "c1_wayLake", 380, 200, {})],
     15: [("d1", "c1_wellTop", 0, 0, {})],
     19: [("d1", "c1_fisherman", 220, 150, {})],
     21: [("d1", "c1_pumpkin", 240, 140, {})],
     22: [("d1", "c1_bamboo", 330, 330, {}), ("d71", "c1_machete", 110, 380, {})],
-    25: [("d1", "c1_lockedGate", 0, 0, {}), ("d2", "c1_preta", 300, 150, {})],
+    25: [("d2", "c1_preta", 300, 150, {}), ("d1", "c1_lockedGate", 0, 0, {})],
     27: [("d2", "c1_lakeCoffin", 220, 130, {})],
     28: [("d1", "c1_eyesHatch", 90, 110, {}), ("d2", "c1_handHatch", 380, 180, {})],
     29: [("d1", "c1_coffin", 0, 0, {})],
