@@ -162,7 +162,7 @@ far_fisher = ["fisherman · wants a stick", "fisherman · wants a line", "fisher
 framed("c1_fisherFar", 0, 0, 120, 120, REACT, [c.replace("fisherman · ", "") + " →" for c in far_fisher], size=10,
        extra=[shapes([1, 7], [label("fisherman", 60, 8, 11)])])
 bamboo_caps = ["bamboo · standing", "bamboo · cut once", "bamboo · cut twice", "bamboo · stick taken"]
-framed("c1_bambooFar", 0, 0, 90, 230, REACT, [c + " →" for c in bamboo_caps], size=10)
+framed("c1_bambooFar", 0, 0, 112, 230, REACT, [c + " →" for c in bamboo_caps], size=10)
 pumpkin_caps = ["pumpkin · whole"] + ["pumpkin · cut %d of 5" % i for i in range(1, 6)] + ["pumpkin · worm taken"]
 framed("c1_pumpkinFar", 0, 0, 120, 80, REACT2, [c + " →" for c in pumpkin_caps], size=10)
 way("c1_wayBoat", 0, 0, 140, 90, "way to the boat")
@@ -185,7 +185,7 @@ way("c1_wayHouse", 0, 0, 140, 120, "house → room (9)")
 way("c1_wayWellTop", 0, 0, 140, 110, "well → look in (15)")
 bottle_far = clip("c1_bottleFar", 1, [shapes(1, [rect(0, 0, 24, 140, "#25282e", "#8a9098")]),
                                       child(1, "bloed", clip("c1_bloodLevel", 1, [shapes(1, [rect(0, 0, 24, 8, BLOOD, "#d08a94")])]), 0, 140)])
-clip("c1_owlFar", 1, [shapes(1, boxed(0, 0, 100, 210, REACT, "owl totem →", 11)),
+clip("c1_owlFar", 1, [shapes(1, [rect(0, 0, 100, 210, REACT, "#c8ccd2"), label("owl totem →", 50, 8, 11)]),
                       child(1, "fles", bottle_far, 66, 50, scale=0.9)])
 gate3_tl = [shapes(1, boxed(0, 0, 200, 240, WAY, "gate · open", 12)),
             shapes(1, [label("→ lake path (11)", 100, 140, 11, "#cfe0f4")]),
