@@ -311,7 +311,7 @@ HELP += [child("vlak1", placeholder(300, 30), 0, -205, frames=[1, 3]),
          child("knop1", "menuButtonLight", 0, 158, frames=[1, 3])]
 clip("helpMenu", HELP, frames=3, scripts={"1": "stop"})
 
-for key, cap in [("tirrBut", "tirr · design"), ("ulvanBut", "ulvan · music"), ("pemmetBut", "pemmet · sound")]:
+for key, cap in [("tirrBut", "tirr · web page"), ("ulvanBut", "ulvan · web page"), ("pemmetBut", "pemmet · web page")]:
     captioned_clip("credit_" + key, cap, 150, 34, BTN_LIGHT[0], TEXT_DARK)
 clip("infoMenu", [
     popup_bg("credits"),
