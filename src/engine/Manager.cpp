@@ -190,6 +190,7 @@ void Manager::makePos(int num) {
     wereld->x = off;
     placeDepthItems(false);
   }
+  placedOffset_ = offset();
   // 19.
   worldInfoArray.listAt(1).set(1, 0);
   // 20.

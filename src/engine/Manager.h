@@ -206,6 +206,7 @@ private:
   rt::ListenerId downListener_ = 0, upListener_ = 0, addedListener_ = 0;
   rt::ListenerId leaveListener_ = 0;
   double captionY_ = 0;
+  double placedOffset_ = 0;  // the offset the depth items were last placed for
   bool removed_ = false;
 };
 

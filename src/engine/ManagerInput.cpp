@@ -157,7 +157,9 @@ void Manager::update() {
     moveSpeed = -std::floor((offset() - (wereldX + mx - hitX)) * 0.05);
   }
   // 4.
-  if (moveSpeed != 0 || slidingWereld) {
+  // The depth items also follow the last step of a slide, whose end clears
+  // slidingWereld before this step runs.
+  if (moveSpeed != 0 || slidingWereld || offset() != placedOffset_) {
     double x = offset() + moveSpeed;
     if (x > 0) {
       x = 0;
@@ -168,6 +170,7 @@ void Manager::update() {
     }
     wereld->x = x;
     placeDepthItems(true);
+    placedOffset_ = x;
   }
   // 5.
   if (clickedItem && std::abs(moveSpeed) >= 0.5) clickedItem.reset();

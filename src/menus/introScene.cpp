@@ -8,13 +8,13 @@
 namespace amb {
 
 const std::array<const char*, 7> introScene::lines = {
-    "Ambrelle. The island my family has called home for as long as anyone remembers.",
-    "We Hollevoorts were its keepers, and the island kept us.",
-    "Then the plagues came, one after another, and the island turned against us.",
-    "I left, and swore I would never come back.",
-    "But a letter found me, in my father's hand.",
-    "He wrote that only I could set things right.",
-    "So here I am, rowing back to Ambrelle.",
+    "Ambrelle. My family's island.",
+    "We Hollevoorts kept it for generations.",
+    "Then the plagues came, one after another.",
+    "I left, and swore never to return.",
+    "But a letter from my father found me.",
+    "Only I can set things right, he wrote.",
+    "So I row back to Ambrelle.",
 };
 
 namespace {

@@ -103,7 +103,9 @@ void LanguageClass::request(const std::string& path, bool first) {
 
 void LanguageClass::checkLocal() { request(kFileName, false); }
 
-bool LanguageClass::processXML(std::string_view text) {
+bool LanguageClass::processXML(std::string_view text) { return parseTranslations(text, wordArray_); }
+
+bool LanguageClass::parseTranslations(std::string_view text, std::vector<Row>& table) {
   rt::XmlResult doc = rt::parseXml(text, kMaxFileBytes);
   if (!doc.root) return false;
   std::size_t y = 0;
@@ -115,17 +117,20 @@ bool LanguageClass::processXML(std::string_view text) {
     for (int n = 1; n < kLanguages; ++n) {
       if (const rt::XmlElement* el = entry.child(kElements[n])) row.texts[static_cast<std::size_t>(n)] = trim(el->text);
     }
-    if (wordArray_.size() <= y) wordArray_.resize(y + 1);
-    wordArray_[y] = std::move(row);
+    if (table.size() <= y) table.resize(y + 1);
+    table[y] = std::move(row);
     ++y;
   }
   return true;
 }
 
 std::optional<std::string> LanguageClass::checkWord(std::string_view word) const {
-  int lang = main_.languageNum;
+  return lookup(wordArray_, word, main_.languageNum);
+}
+
+std::optional<std::string> LanguageClass::lookup(const std::vector<Row>& table, std::string_view word, int lang) {
   if (lang < 0 || lang >= kLanguages) return std::nullopt;
-  for (const Row& row : wordArray_) {
+  for (const Row& row : table) {
     if (row.key != word) continue;
     if (lang == 0) return row.key;
     const auto& t = row.texts[static_cast<std::size_t>(lang)];

@@ -53,16 +53,20 @@ public:
   void changeFont(rt::TextField& txtField, int num = -1, double width = 0, double height = 0, bool button = true,
                   int align = -1, double sizeNum = -1);
 
-  // Parses a translations document into the table (rows written at their
-  // index, at most 1000). False when it does not parse.
-  bool processXML(std::string_view text);
-
   // The table: per row the key and the text of languages 1 to 15 (none: no
   // element for it).
   struct Row {
     std::string key;
     std::array<std::optional<std::string>, kLanguages> texts;  // [0] unused
   };
+
+  // Parses a translations document into the table (rows written at their
+  // index, at most 1000). False when it does not parse.
+  bool processXML(std::string_view text);
+  // The same into any table.
+  static bool parseTranslations(std::string_view text, std::vector<Row>& table);
+  // The lookup of checkWord over any table, in language `lang`.
+  static std::optional<std::string> lookup(const std::vector<Row>& table, std::string_view word, int lang);
   const std::vector<Row>& wordArray() const { return wordArray_; }
   bool loaded() const { return !wordArray_.empty(); }
   // The shared format of the latest changeFont call and its font symbol.

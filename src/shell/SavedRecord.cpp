@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <cctype>
+#include <cstring>
 
 #include "platform/runtime.h"
 #include "platform/storage.h"
@@ -24,7 +25,8 @@ void traceLine(const std::string& text) {
   if (rt::hasRuntime()) rt::trace(text);
 }
 
-rt::Value zeros(std::size_t n) { return rt::Value::list(n, rt::Value(0)); }
+// n number zeros (default values are the number 0: no copies made).
+rt::Value zeros(std::size_t n) { return rt::Value::fromList(rt::Value::List(n)); }
 
 }  // namespace
 
@@ -40,6 +42,7 @@ rt::Value SavedRecord::freshTable() {
 
 rt::Value SavedRecord::freshInventory() { return zeros(kInventory); }
 rt::Value SavedRecord::freshProgress() { return zeros(kProgress); }
+
 rt::Value SavedRecord::freshSettings() { return rt::Value::list(kSettings, rt::Value(-1)); }
 
 SavedRecord SavedRecord::fresh() {
@@ -64,22 +67,42 @@ namespace {
 
 class Writer {
 public:
-  explicit Writer(int maxDepth) : maxDepth_(maxDepth) { out.reserve(64 * 1024); }
+  explicit Writer(int maxDepth) : maxDepth_(maxDepth) { buf_.resize(512 * 1024); }
+
+  void put(char c) {
+    if (pos_ == buf_.size()) buf_.resize(buf_.size() * 2);
+    buf_[pos_++] = c;
+  }
+  void put(const char* s, std::size_t n) {
+    while (pos_ + n > buf_.size()) buf_.resize(buf_.size() * 2);
+    std::memcpy(buf_.data() + pos_, s, n);
+    pos_ += n;
+  }
+  void put(std::string_view s) { put(s.data(), s.size()); }
+  std::string take() {
+    buf_.resize(pos_);
+    return std::move(buf_);
+  }
 
   void number(double v) {
     if (!std::isfinite(v)) {
-      out += '0';
+      put('0');
       ++clipped;
       return;
     }
     char buf[40];
-    std::to_chars_result res{};
-    if (v == std::floor(v) && std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v))) {
-      res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    char* end = buf;
+    if (std::fabs(v) < 1e15 && static_cast<double>(static_cast<long long>(v)) == v && !(v == 0 && std::signbit(v))) {
+      long long n = static_cast<long long>(v);
+      if (n >= 0 && n < 10) {
+        put(static_cast<char>('0' + n));
+        return;
+      }
+      end = std::to_chars(buf, buf + sizeof buf, n).ptr;
     } else {
-      res = std::to_chars(buf, buf + sizeof buf, v);
+      end = std::to_chars(buf, buf + sizeof buf, v).ptr;
     }
-    out.append(buf, res.ptr);
+    put(buf, static_cast<std::size_t>(end - buf));
   }
 
   // depth: lists open around this value, the record object included.
@@ -89,17 +112,17 @@ public:
       return;
     }
     if (depth + 1 > maxDepth_) {
-      out += '0';
+      put('0');
       ++clipped;
       return;
     }
     const auto& items = *v.items();
-    out += '[';
+    put('[');
     for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i) out += ',';
+      if (i) put(',');
       value(items[i], depth + 1);
     }
-    out += ']';
+    put(']');
   }
 
   // A 106-slot table row: trailing number zeros are left out.
@@ -111,12 +134,12 @@ public:
     const auto& items = *r.items();
     std::size_t n = items.size();
     while (n > 0 && items[n - 1].isNumber() && items[n - 1].num() == 0 && !std::signbit(items[n - 1].num())) --n;
-    out += '[';
+    put('[');
     for (std::size_t i = 0; i < n; ++i) {
-      if (i) out += ',';
+      if (i) put(',');
       value(items[i], depth + 1);
     }
-    out += ']';
+    put(']');
   }
 
   // A list of chapter tables (levelsArray, extraArray).
@@ -125,30 +148,31 @@ public:
       value(t, 1);
       return;
     }
-    out += '[';
+    put('[');
     const auto& chapters = *t.items();
     for (std::size_t c = 0; c < chapters.size(); ++c) {
-      if (c) out += ',';
+      if (c) put(',');
       const rt::Value& table = chapters[c];
       if (!table.isList()) {
         value(table, 2);
         continue;
       }
-      out += '[';
+      put('[');
       const auto& rows = *table.items();
       for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (r) out += ',';
+        if (r) put(',');
         row(rows[r], 3);
       }
-      out += ']';
+      put(']');
     }
-    out += ']';
+    put(']');
   }
 
-  std::string out;
   int clipped = 0;
 
 private:
+  std::string buf_;
+  std::size_t pos_ = 0;
   int maxDepth_;
 };
 
@@ -156,21 +180,21 @@ private:
 
 std::string encodeRecord(const SavedRecord& r) {
   Writer w(RecordLimits{}.maxDepth);
-  w.out += "{\"format\":";
+  w.put("{\"format\":");
   w.number(SavedRecord::kFormat);
-  w.out += ",\n\"levelsArray\":";
+  w.put(",\n\"levelsArray\":");
   w.tables(r.levelsArray);
-  w.out += ",\n\"extraArray\":";
+  w.put(",\n\"extraArray\":");
   w.tables(r.extraArray);
-  w.out += ",\n\"inventArray\":";
+  w.put(",\n\"inventArray\":");
   w.value(r.inventArray, 1);
-  w.out += ",\n\"progressArray\":";
+  w.put(",\n\"progressArray\":");
   w.value(r.progressArray, 1);
-  w.out += ",\n\"settingArray\":";
+  w.put(",\n\"settingArray\":");
   w.value(r.settingArray, 1);
-  w.out += "}\n";
+  w.put("}\n");
   if (w.clipped > 0) traceLine("saved record: " + std::to_string(w.clipped) + " values too deep or not finite written as 0");
-  return std::move(w.out);
+  return w.take();
 }
 
 // ---------------------------------------------------------------------------
@@ -178,13 +202,15 @@ std::string encodeRecord(const SavedRecord& r) {
 
 namespace {
 
-// Builds the record object's keys as Values straight from the parser, within
-// the limits. Strings, booleans, nulls and objects below the top level read
-// as the number 0.
-class RecordSax {
+// Reads the record object's keys as Values straight from the bytes, within
+// the limits: a strict JSON reader for what the record holds. Strings,
+// booleans, nulls and objects below the top level read as the number 0.
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+class RecordReader {
 public:
-  using json = nlohmann::json;
-  explicit RecordSax(const RecordLimits& l) : limits_(l) {}
+  RecordReader(std::string_view bytes, const RecordLimits& l)
+      : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(l) {}
 
   struct Top {
     rt::Value value;
@@ -192,103 +218,223 @@ public:
   };
   std::map<std::string, Top, std::less<>> keys;
   std::string error;
-  bool topIsObject = false;
 
-  bool null() { return scalar(); }
-  bool boolean(bool) { return scalar(); }
-  bool number_integer(json::number_integer_t v) { return number(static_cast<double>(v)); }
-  bool number_unsigned(json::number_unsigned_t v) { return number(static_cast<double>(v)); }
-  bool number_float(json::number_float_t v, const json::string_t&) { return number(v); }
-  bool string(json::string_t&) { return scalar(); }
-  bool binary(json::binary_t&) { return scalar(); }
-
-  bool start_object(std::size_t) {
+  bool read() {
+    skipSpace();
+    if (p_ == end_ || *p_ != '{') return fail("the record is not an object");
+    ++p_;
     if (!count()) return false;
-    if (depth_ == 0) {
-      topIsObject = true;
-      ++depth_;
-      return true;
+    skipSpace();
+    if (p_ < end_ && *p_ == '}') {
+      ++p_;
+    } else {
+      for (;;) {
+        skipSpace();
+        std::string key;
+        if (!string(&key)) return false;
+        skipSpace();
+        if (p_ == end_ || *p_ != ':') return fail("a key without a value");
+        ++p_;
+        skipSpace();
+        Top top;
+        top.isList = p_ < end_ && *p_ == '[';
+        if (!value(top.value, 1)) return false;
+        keys[key] = std::move(top);
+        skipSpace();
+        if (p_ < end_ && *p_ == ',') {
+          ++p_;
+          continue;
+        }
+        if (p_ < end_ && *p_ == '}') {
+          ++p_;
+          break;
+        }
+        return fail("a broken object");
+      }
     }
-    // An object inside the record: skipped whole, reads as 0.
-    if (!push()) return false;
-    ++skip_;
+    skipSpace();
+    if (p_ != end_) return fail("bytes after the record");
     return true;
-  }
-  bool key(json::string_t& k) {
-    if (skip_ == 0 && stack_.empty()) key_ = k;
-    return true;
-  }
-  bool end_object() {
-    if (skip_ > 0) {
-      --skip_;
-      --depth_;
-      if (skip_ == 0) place(rt::Value(0), false);
-      return true;
-    }
-    --depth_;
-    return true;
-  }
-  bool start_array(std::size_t) {
-    if (!count()) return false;
-    if (depth_ == 0) return fail("the record is not an object");
-    if (!push()) return false;
-    if (skip_ > 0) return true;
-    stack_.push_back(rt::Value::list());
-    return true;
-  }
-  bool end_array() {
-    --depth_;
-    if (skip_ > 0) return true;
-    rt::Value done = std::move(stack_.back());
-    stack_.pop_back();
-    place(std::move(done), true);
-    return true;
-  }
-  bool parse_error(std::size_t pos, const std::string&, const nlohmann::detail::exception& ex) {
-    if (error.empty()) error = std::string(ex.what()) + " at byte " + std::to_string(pos);
-    return false;
   }
 
 private:
   bool fail(const std::string& why) {
-    if (error.empty()) error = why;
+    if (error.empty()) error = why + " at byte " + std::to_string(offset());
     return false;
   }
+  std::size_t offset() const { return static_cast<std::size_t>(p_ - begin_); }
   bool count() {
     if (++elements_ > limits_.maxElements) return fail("too many values");
     return true;
   }
-  bool push() {
-    if (++depth_ > limits_.maxDepth) return fail("nested too deeply");
+  void skipSpace() {
+    while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+  bool literal(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+      return fail("an unknown word");
+    p_ += word.size();
     return true;
   }
-  bool number(double v) {
-    if (!count()) return false;
-    if (depth_ == 0) return fail("the record is not an object");
-    if (skip_ > 0) return true;
-    place(rt::Value(v), false);
-    return true;
+  // A string; its text is kept only for keys.
+  bool string(std::string* out) {
+    if (p_ == end_ || *p_ != '"') return fail("a string expected");
+    ++p_;
+    for (;;) {
+      if (p_ == end_) return fail("an unterminated string");
+      char c = *p_++;
+      if (c == '"') return true;
+      if (static_cast<unsigned char>(c) < 0x20) return fail("a control character in a string");
+      if (c == '\\') {
+        if (p_ == end_) return fail("an unterminated string");
+        char e = *p_++;
+        if (e == 'u') {
+          for (int i = 0; i < 4; ++i) {
+            if (p_ == end_ || !std::isxdigit(static_cast<unsigned char>(*p_))) return fail("a bad escape");
+            ++p_;
+          }
+          if (out) *out += '?';
+          continue;
+        }
+        if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos) return fail("a bad escape");
+        if (out) *out += e;
+        continue;
+      }
+      if (out) *out += c;
+    }
   }
-  bool scalar() {
-    if (!count()) return false;
-    if (depth_ == 0) return fail("the record is not an object");
-    if (skip_ > 0) return true;
-    place(rt::Value(0), false);
-    return true;
-  }
-  void place(rt::Value v, bool isList) {
-    if (stack_.empty()) {
-      keys[key_] = Top{std::move(v), isList};
+  bool number(rt::Value& out) {
+    const char* start = p_;
+    if (p_ < end_ && *p_ == '-') ++p_;
+    if (p_ == end_ || !isDigit(*p_)) return fail("a bad number");
+    if (*p_ == '0') {
+      ++p_;
     } else {
-      stack_.back().items()->push_back(std::move(v));
+      while (p_ < end_ && isDigit(*p_)) ++p_;
+    }
+    if (p_ < end_ && *p_ == '.') {
+      ++p_;
+      if (p_ == end_ || !isDigit(*p_)) return fail("a bad number");
+      while (p_ < end_ && isDigit(*p_)) ++p_;
+    }
+    if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ == end_ || !isDigit(*p_)) return fail("a bad number");
+      while (p_ < end_ && isDigit(*p_)) ++p_;
+    }
+    // Whole numbers of up to 15 digits, by far the most common, are exact
+    // without the general conversion.
+    std::size_t len = static_cast<std::size_t>(p_ - start);
+    bool whole = true;
+    for (const char* q = start; q < p_; ++q)
+      if (*q == '.' || *q == 'e' || *q == 'E') whole = false;
+    if (whole && len <= 15) {
+      const char* q = start;
+      bool negative = *q == '-';
+      if (negative) ++q;
+      long long n = 0;
+      for (; q < p_; ++q) n = n * 10 + (*q - '0');
+      out = rt::Value(negative ? (n == 0 ? -0.0 : -static_cast<double>(n)) : static_cast<double>(n));
+      return true;
+    }
+    double v = 0;
+    auto res = std::from_chars(start, p_, v);
+    if (res.ec == std::errc::result_out_of_range) {
+      // Too large is refused; too small to hold reads as 0.
+      bool tiny = false;
+      for (const char* q = start; q < p_; ++q)
+        if (*q == 'e' || *q == 'E') tiny = q + 1 < p_ && q[1] == '-';
+      if (!tiny) return fail("a number out of range");
+      v = 0;
+    } else if (res.ec != std::errc() || res.ptr != p_ || !std::isfinite(v)) {
+      return fail("a bad number");
+    }
+    out = rt::Value(v);
+    return true;
+  }
+  // depth: the lists and objects around this value, the record included.
+  bool value(rt::Value& out, int depth) {
+    if (!count()) return false;
+    if (p_ == end_) return fail("a value expected");
+    switch (*p_) {
+      case '[': {
+        if (depth + 1 > limits_.maxDepth) return fail("nested too deeply");
+        ++p_;
+        out = rt::Value::list();
+        rt::Value::List& items = *out.items();
+        if (depth == 3) items.reserve(SavedRecord::kItems);  // the rows of the tables
+        skipSpace();
+        if (p_ < end_ && *p_ == ']') {
+          ++p_;
+          return true;
+        }
+        for (;;) {
+          skipSpace();
+          items.emplace_back();
+          if (!value(items.back(), depth + 1)) return false;
+          skipSpace();
+          if (p_ < end_ && *p_ == ',') {
+            ++p_;
+            continue;
+          }
+          if (p_ < end_ && *p_ == ']') {
+            ++p_;
+            return true;
+          }
+          return fail("a broken list");
+        }
+      }
+      case '{': {
+        if (depth + 1 > limits_.maxDepth) return fail("nested too deeply");
+        ++p_;
+        out = rt::Value(0);
+        skipSpace();
+        if (p_ < end_ && *p_ == '}') {
+          ++p_;
+          return true;
+        }
+        for (;;) {
+          skipSpace();
+          if (!string(nullptr)) return false;
+          skipSpace();
+          if (p_ == end_ || *p_ != ':') return fail("a key without a value");
+          ++p_;
+          skipSpace();
+          rt::Value ignored;
+          if (!value(ignored, depth + 1)) return false;
+          skipSpace();
+          if (p_ < end_ && *p_ == ',') {
+            ++p_;
+            continue;
+          }
+          if (p_ < end_ && *p_ == '}') {
+            ++p_;
+            return true;
+          }
+          return fail("a broken object");
+        }
+      }
+      case '"':
+        out = rt::Value(0);
+        return string(nullptr);
+      case 't':
+        out = rt::Value(0);
+        return literal("true");
+      case 'f':
+        out = rt::Value(0);
+        return literal("false");
+      case 'n':
+        out = rt::Value(0);
+        return literal("null");
+      default: return number(out);
     }
   }
 
+  const char* begin_;
+  const char* p_;
+  const char* end_;
   const RecordLimits& limits_;
-  std::vector<rt::Value> stack_;
-  std::string key_;
-  int depth_ = 0;
-  int skip_ = 0;
   std::size_t elements_ = 0;
 };
 
@@ -323,7 +469,9 @@ struct Normaliser {
       ++fixes;
       return zeros(SavedRecord::kItems);
     }
-    rt::Value out = sized(r, SavedRecord::kItems, rt::Value(0));
+    rt::Value out = r;
+    if (out.size() > static_cast<std::size_t>(SavedRecord::kItems)) ++fixes;
+    out.items()->resize(SavedRecord::kItems);  // new slots are the number 0
     if (numbersOnly) {
       for (auto& cell : *out.items())
         if (!cell.isNumber()) cell = rt::Value(numberOr0(cell));
@@ -397,9 +545,32 @@ struct Normaliser {
 
 }  // namespace
 
+namespace {
+DecodedRecord decodeRecordParts(std::string_view bytes, const RecordLimits& limits);
+}  // namespace
+
 DecodedRecord decodeRecord(std::string_view bytes, const RecordLimits& limits) {
+  DecodedRecord d = decodeRecordParts(bytes, limits);
+  // Fresh values where the bytes had none.
+  SavedRecord& r = d.record;
+  if (!d.hasLevels || !d.hasExtra) {
+    if (!d.hasLevels) r.levelsArray = rt::Value::list();
+    if (!d.hasExtra) r.extraArray = rt::Value::list();
+    for (int c = 0; c < SavedRecord::kChapters; ++c) {
+      if (!d.hasLevels) r.levelsArray.push(SavedRecord::freshTable());
+      if (!d.hasExtra) r.extraArray.push(SavedRecord::freshTable());
+    }
+  }
+  if (!d.hasInvent) r.inventArray = rt::Value::list(SavedRecord::kChapters, SavedRecord::freshInventory());
+  if (!d.hasProgress) r.progressArray = SavedRecord::freshProgress();
+  if (!d.hasSettings) r.settingArray = SavedRecord::freshSettings();
+  return d;
+}
+
+namespace {
+
+DecodedRecord decodeRecordParts(std::string_view bytes, const RecordLimits& limits) {
   DecodedRecord d;
-  d.record = SavedRecord::fresh();
   if (onlyWhiteSpace(bytes)) {
     d.status = DecodedRecord::Status::Empty;
     return d;
@@ -409,23 +580,16 @@ DecodedRecord decodeRecord(std::string_view bytes, const RecordLimits& limits) {
     d.error = "larger than " + std::to_string(limits.maxBytes) + " bytes";
     return d;
   }
-  RecordSax sax(limits);
-  bool ok = false;
-  try {
-    ok = nlohmann::json::sax_parse(bytes.begin(), bytes.end(), &sax, nlohmann::json::input_format_t::json, true);
-  } catch (const std::exception& e) {
-    sax.error = e.what();
-    ok = false;
-  }
-  if (!ok || !sax.topIsObject) {
-    d.error = sax.error.empty() ? "not a record object" : sax.error;
+  RecordReader reader(bytes, limits);
+  if (!reader.read()) {
+    d.error = reader.error;
     return d;
   }
 
   Normaliser n;
   auto take = [&](const char* key, bool& has) -> const rt::Value* {
-    auto it = sax.keys.find(key);
-    if (it == sax.keys.end()) return nullptr;
+    auto it = reader.keys.find(key);
+    if (it == reader.keys.end()) return nullptr;
     if (!it->second.isList) {
       ++n.fixes;
       return nullptr;
@@ -442,6 +606,8 @@ DecodedRecord decodeRecord(std::string_view bytes, const RecordLimits& limits) {
   d.status = DecodedRecord::Status::Ok;
   return d;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // The store
@@ -534,7 +700,9 @@ bool RecordStore::write(const std::string& bytes) const {
     std::filesystem::create_hard_link(path_, tmp, ec);
     bool linked = !ec;
     if (!linked) linked = rt::copyFile(path_, tmp);
-    if (!linked || !rt::moveFile(tmp, backupPath())) {
+    // The folder is synced once, by the write that follows.
+    if (linked) std::filesystem::rename(tmp, backupPath(), ec);
+    if (!linked || ec) {
       traceLine("saved record: could not keep the backup " + backupPath());
       std::filesystem::remove(tmp, ec);
     }

@@ -7,7 +7,7 @@
 //
 // Scenes of the fixture clip (frame p is scene p):
 //   1  island map: 2 island, 1 intro card, 49 background
-//   2  main panorama (1400 wide): 3 way to 20, 12 depth 5, 13 depth 18, 14 depth 10
+//   2  main panorama (1400 wide): 3 way to 20, 12 depth 5, 13 depth 18, 14 depth 10, 51
 //   3, 4, 5, 6, 8 panoramas with item 1; 9 a panorama with item 33 at the left edge
 //   11, 16, 24, 45, 46, 47, 69, 80, 95 close-ups with item 1
 //   20 the test close-up: 5 a state machine, 8 logs press and release,
@@ -16,8 +16,6 @@
 //      item above 49, 4 a clip named badly ("d4x": skipped)
 //   21 close-up with item 5 only
 //   30 a close-up with 60 items (d1 to d60) for the benchmark
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
@@ -57,6 +55,7 @@ inline std::string fixtureManifest(const std::vector<std::string>& names) {
   e.push_back(thing("d12_5", 500, 100, 1, "fxThing", "2"));
   e.push_back(thing("d13_18", 900, 100, 1, "fxThing", "2"));
   e.push_back(thing("d14_10", 1200, 300, 1, "fxThing", "2"));
+  e.push_back(thing("d51", 1000, 380, 1, "fxThing", "2"));
   e.push_back(thing("d1", 300, 240, 1, "fxThing", "[3, 8]"));
   e.push_back(thing("d33", 30, 240, 1, "fxThing", "9"));
   e.push_back(thing("d1", 300, 240, 1, "fxThing", "[10, 19]"));
@@ -152,6 +151,8 @@ public:
     rule(20, 3, On::Release, log("3"));
     rule(20, 7, On::Release, log("7"));
     rule(20, 50, On::Release, log("50"));
+    rule(20, 60, On::Both, log("60"));
+    rule(9, 33, On::Both, log("33"));
     rule(20, 11, On::Release, [this, log](const Click& c) {
       log("11")(c);
       lockTime = 5;
@@ -300,6 +301,8 @@ public:
       if (!main->progressArray.get(5).isList()) main->progressArray.set(5, rt::Value::list(15, 1));
       main->progressArray.get(5).set(static_cast<std::size_t>(chapter), resume);
     }
+    // The pointer rests on the stage, as a real one would before a press.
+    rt->stage().pointerMove(400, 240);
     main->openScreenNow(2, chapter);
     ticks(20);
     return manager();

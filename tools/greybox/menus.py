@@ -17,7 +17,7 @@ BTN = ["#34506e", "#456a91", "#263b52"]          # up, over, down (white labels)
 BTN_LIGHT = ["#b8c6d8", "#cad6e6", "#9fb0c6"]    # up, over, down (black labels)
 SOCIAL = ["#54496a", "#66598a", "#413857"]
 TOGGLE = "#c2c8b0"
-PLACEHOLDER = "#8a909960"
+PLACEHOLDER = "#00000000"  # text placeholders: sized, not drawn
 
 S = {}
 
@@ -83,11 +83,11 @@ def txt_box(w, h):
     return name
 
 
-def labelled_button(name, colors, w=160, h=40):
+def labelled_button(name, colors, w=160, h=47):
     """Frames 1 up, 2 over, 3 down; the code draws the label over `txt`."""
     tl = []
     for f, c in enumerate(colors, start=1):
-        tl.append(shapes([rect(-w / 2 - 3, -4, w, h, c, OUTLINE)], frames=f))
+        tl.append(shapes([rect(-w / 2 - 3, -1, w, h, c, OUTLINE)], frames=f))
     tl.append(child("txt", txt_box(w - 10, 30), -w / 2 + 2, 0))
     clip(name, tl, frames=3, scripts={"1": "stop"})
 
@@ -106,14 +106,14 @@ def toggle(name, states, w=150):
     """A toggle: its frame shows the setting; the code draws its name at the top."""
     tl = []
     for f, st in enumerate(states, start=1):
-        tl.append(shapes([rect(-w / 2 - 3, -4, w, 54, TOGGLE, OUTLINE),
-                          label(st, -3, 34, 12, TEXT_DARK)], frames=f))
+        tl.append(shapes([rect(-w / 2 - 3, -1, w, 56, TOGGLE, OUTLINE),
+                          label(st, -3, 37, 12, TEXT_DARK)], frames=f))
     tl.append(child("txt", txt_box(w - 10, 30), -w / 2 + 2, 0))
     clip(name, tl, frames=len(states), scripts={"1": "stop"})
 
 
-def captioned_clip(name, caption, w, h, fill=PANEL_DARK, color=TEXT_LIGHT, size=12):
-    clip(name, [shapes([rect(-w / 2, -h / 2, w, h, fill, OUTLINE), label(caption, 0, -size / 2 - 1, size, color)])])
+def captioned_clip(name, caption, w, h, fill=PANEL_DARK, color=TEXT_LIGHT, size=12, line=OUTLINE):
+    clip(name, [shapes([rect(-w / 2, -h / 2, w, h, fill, line), label(caption, 0, -size / 2 - 1, size, color)])])
 
 
 def screen_bg(caption):
@@ -169,46 +169,46 @@ for n in range(1, 11):
         child("binnen", "levelTileInner%d" % n),
         child("pijl", "levelTileArrow", 0, -80, visible=False),
     ])
-LS = [shapes([rect(0, 0, 800, 480, SCREEN_BG, None), label("chapter select · click a chapter", 12, 10, 13, TEXT_LIGHT, "left"),
-              label("chapters appear once opened; a finished one asks before it starts again", 400, 450, 11)])]
+LS = [shapes([rect(0, 0, 800, 480, SCREEN_BG, None), label("chapter select", 12, 10, 13, TEXT_LIGHT, "left"),
+              label("click a chapter to play", 400, 450, 12)])]
 for n in range(1, 11):
     LS.append(child("k%d" % n, "levelTile%d" % n, 130 + ((n - 1) % 5) * 135, 150 if n <= 5 else 330))
 clip("LevelSelect", LS)
 
 # ---------------------------------------------------------------- pause screen
 
-captioned_clip("adultNotice", "notice: age rating (Korea)", 200, 30, PANEL_DARK, TEXT_LIGHT, 11)
+captioned_clip("adultNotice", "age notice (Korea)", 200, 30, PANEL_DARK, TEXT_LIGHT, 11)
 PAUSE = [
     screen_bg("paused"),
-    child("knop4", "menuButton", 400, 50),
-    child("knop1", "menuButton", 400, 98),
-    child("knop7", "menuButton", 400, 146),
-    child("knop8", "menuButton", 400, 194),
+    child("knop4", "menuButton", 400, 42),
+    child("knop1", "menuButton", 400, 92),
+    child("knop7", "menuButton", 400, 142),
+    child("knop8", "menuButton", 400, 192),
     child("knop5", "menuButton", 400, 242),
-    child("knop2", "menuButton", 400, 290),
-    child("knop3", "menuButton", 400, 338),
-    child("knop81", "toggleMusic", 650, 50),
-    child("knop82", "toggleSound", 650, 112),
-    child("knop83", "toggleGraphics", 650, 174),
-    child("knop84", "toggleLanguage", 650, 236),
-    child("knop85", "toggleFull", 650, 298),
+    child("knop2", "menuButton", 400, 292),
+    child("knop3", "menuButton", 400, 342),
+    child("knop81", "toggleMusic", 650, 42),
+    child("knop82", "toggleSound", 650, 104),
+    child("knop83", "toggleGraphics", 650, 166),
+    child("knop84", "toggleLanguage", 650, 228),
+    child("knop85", "toggleFull", 650, 290),
     child("knop19", "helpButton", 130, 70),
     child("knop20", "creditsButton", 130, 120),
     child("knop15", "rateButton", 130, 220),
     child("vlak2", placeholder(220, 30), 130, 245),
     child("adult", "adultNotice", 130, 330),
-    child("vlak1", placeholder(240, 30), 400, 385),
-    child("knop11", "socialButton11", 300, 440),
-    child("knop13", "socialButton13", 400, 440),
-    child("knop12", "socialButton12", 500, 440),
-    child("knop16", "socialButton16", 500, 440),
-    child("knop17", "socialButton17", 500, 440),
+    child("vlak1", placeholder(240, 30), 400, 392),
+    child("knop11", "socialButton11", 300, 445),
+    child("knop12", "socialButton12", 400, 445),
+    child("knop16", "socialButton16", 400, 445),
+    child("knop17", "socialButton17", 400, 445),
+    child("knop13", "socialButton13", 500, 445),
 ]
 clip("pauseMenu", PAUSE)
 
 # ---------------------------------------------------------------- language screen
 
-captioned_clip("languageMessage", "no translations loaded · the game stays in English", 460, 60)
+captioned_clip("languageMessage", "no translations: English", 300, 50)
 LM = [screen_bg("language · choose one"), child("messageTxt", "languageMessage", 400, 240)]
 for i in range(16):
     LM.append(child("knop%d" % (10 + i), "menuButton", 130 + (i % 4) * 180, 80 + (i // 4) * 70))
@@ -233,7 +233,7 @@ clip("achKnopMC", [
 captioned_clip("bonusButton", "bonus · all 50 won", 170, 34, BTN[0])
 clip("achievementMenu", [
     shapes([rect(0, 0, 800, 480, SCREEN_BG, None),
-            label("achievements · one column per chapter · click a won one", 12, 10, 13, TEXT_LIGHT, "left")]),
+            label("achievements", 12, 10, 13, TEXT_LIGHT, "left")]),
     child("knop1", "menuButton", 400, 410),
     child("bonusKnop", "bonusButton", 660, 428),
 ])
@@ -246,10 +246,10 @@ clip("endMenu", [
     child("vlak5", placeholder(620, 70), 400, 120),
     child("vlak1", placeholder(240, 30), 400, 205),
     child("knop11", "socialButton11", 300, 260),
-    child("knop13", "socialButton13", 400, 260),
-    child("knop12", "socialButton12", 500, 260),
-    child("knop16", "socialButton16", 500, 260),
-    child("knop17", "socialButton17", 500, 260),
+    child("knop12", "socialButton12", 400, 260),
+    child("knop16", "socialButton16", 400, 260),
+    child("knop17", "socialButton17", 400, 260),
+    child("knop13", "socialButton13", 500, 260),
     child("knop2", "menuButton", 400, 310),
     child("knop3", "menuButton", 400, 358),
     child("knop1", "menuButton", 400, 406),
@@ -303,15 +303,15 @@ for i, r in enumerate(OTHER):
 VM.append(child("knop1", "menuButton", 0, 100, frames=[1, 2]))
 clip("velmoorMenu", VM, frames=2, scripts={"1": "stop"})
 
-HELP = [popup_bg("how to play")]
+HELP = [popup_bg("how to play", 680, 440)]
 for f, cap in enumerate(["for mouse", "for Android", "for iOS"], start=1):
-    HELP.append(shapes([label(cap, 250, -150, 11, TEXT_DARK, "right")], frames=f))
-HELP += [child("vlak1", placeholder(300, 30), 0, -140, frames=[1, 3]),
-         child("vlak2", placeholder(480, 190), 0, -105, frames=[1, 3]),
-         child("knop1", "menuButtonLight", 0, 110, frames=[1, 3])]
+    HELP.append(shapes([label(cap, 328, -212, 11, TEXT_DARK, "right")], frames=f))
+HELP += [child("vlak1", placeholder(300, 30), 0, -205, frames=[1, 3]),
+         child("vlak2", placeholder(640, 290), 0, -165, frames=[1, 3]),
+         child("knop1", "menuButtonLight", 0, 158, frames=[1, 3])]
 clip("helpMenu", HELP, frames=3, scripts={"1": "stop"})
 
-for key, cap in [("tirrBut", "tirr · design"), ("ulvanBut", "ulvan · music"), ("pemmetBut", "pemmet · sound")]:
+for key, cap in [("tirrBut", "tirr · web page"), ("ulvanBut", "ulvan · web page"), ("pemmetBut", "pemmet · web page")]:
     captioned_clip("credit_" + key, cap, 150, 34, BTN_LIGHT[0], TEXT_DARK)
 clip("infoMenu", [
     popup_bg("credits"),
@@ -326,23 +326,23 @@ clip("infoMenu", [
 
 # ---------------------------------------------------------------- cutscene and notice
 
-captioned_clip("introWord1", "Velmoor", 240, 50, "#00000000", TEXT_LIGHT, 28)
-captioned_clip("introWord2", "ten plagues · one island", 300, 36, "#00000000", TEXT_LIGHT, 16)
+captioned_clip("introWord1", "Velmoor", 240, 50, "#00000000", TEXT_LIGHT, 28, None)
+captioned_clip("introWord2", "ten plagues · one island", 300, 36, "#00000000", TEXT_LIGHT, 16, None)
 clip("introWord3", [shapes([rect(-120, -4, 240, 40, "#c8ccd2", None)]),
                     child("vlak1", placeholder(220, 30), 0, 0)])
-captioned_clip("introTitle", "Ambrelle", 320, 70, "#00000000", TEXT_LIGHT, 40)
+captioned_clip("introTitle", "Ambrelle", 320, 70, "#00000000", TEXT_LIGHT, 40, None)
 boat = []
 for f in range(1, 51):
     boat.append(shapes([ellipse(-60, -14, 120, 28, "#6b5a4a"),
                         label("boat · rowing %d" % f, 0, -32, 11)], frames=f))
 clip("introBoat", boat, frames=50)
 clip("introScene", [
-    shapes([rect(0, 0, 800, 480, "#101820", None), label("opening · 1 of 3", 12, 10, 13, TEXT_LIGHT, "left")], frames=1),
+    shapes([rect(0, 0, 800, 480, "#101820", None), label("opening 1 · title", 12, 10, 13, TEXT_LIGHT, "left")], frames=1),
     shapes([rect(0, 0, 800, 480, "#1a2a3a", None), rect(0, 330, 800, 150, "#203448", None),
-            label("opening · 2 of 3 · the crossing", 12, 10, 13, TEXT_LIGHT, "left")], frames=2),
+            label("opening 2 · the crossing", 12, 10, 13, TEXT_LIGHT, "left")], frames=2),
     shapes([rect(0, 0, 800, 480, "#1a2a3a", None), rect(0, 330, 800, 150, "#203448", None),
             rect(560, 250, 240, 90, "#3a3a30", None), label("the island", 680, 280, 12),
-            label("opening · 3 of 3 · arrival", 12, 10, 13, TEXT_LIGHT, "left")], frames=3),
+            label("opening 3 · arrival", 12, 10, 13, TEXT_LIGHT, "left")], frames=3),
     child("woord1", "introWord1", 400, 150, frames=1),
     child("woord2", "introWord2", 400, 210, frames=1),
     child("woord3", "introWord3", 400, 260, frames=1),
@@ -355,8 +355,8 @@ clip("adultScreen", [
     shapes([rect(0, 0, 800, 480, "#000000", None),
             rect(200, 170, 400, 140, PANEL_DARK, OUTLINE),
             label("notice", 400, 190, 16),
-            label("content rating and play-time advice", 400, 230, 13),
-            label("(shown for players in Korea)", 400, 260, 11)]),
+            label("age rating advice", 400, 230, 13),
+            label("(for players in Korea)", 400, 260, 11)]),
 ])
 
 clip("introScreen", [
