@@ -184,12 +184,12 @@ symbols["eilandMC"] = {
         label("island → main panorama", 0, -8, 13)]}],
 }
 BACKGROUND_PARTS = {
-    "opening": ("gate opening", -320, 110, 1),
-    "schots": ("ice floe", -200, 110, 1),
+    "opening": ("gate opening", -300, 110, 1),
+    "schots": ("ice floe", -190, 110, 1),
     "schaatser": ("skater", -80, 110, 1),
-    "bandje": ("tyre", 40, 110, 1),
-    "planken": ("planks", 160, 110, 1),
-    "man": ("man", 280, 110, 20),
+    "bandje": ("tyre", 30, 110, 1),
+    "planken": ("planks", 140, 110, 1),
+    "man": ("man", 250, 110, 20),
 }
 for part, (caption, _, _, frames) in BACKGROUND_PARTS.items():
     symbols[f"achtergrond_{part}"] = {
