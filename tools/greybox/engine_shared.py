@@ -474,7 +474,7 @@ def fixture_levels():
 
 
 def main():
-    root = pathlib.Path(__file__).resolve().parent.parent
+    root = pathlib.Path(__file__).resolve().parents[2]
     write(root / "assets" / "engine-shared.json", symbols)
     data = root / "tests" / "data"
     data.mkdir(parents=True, exist_ok=True)
