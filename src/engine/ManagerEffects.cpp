@@ -82,9 +82,9 @@ void Manager::makeOverlay(const std::string& name) {
 void Manager::openWolkje(double px, double py, int picture, bool mirror, double scale, double place) {
   if (!wereld || !main) return;
   if (wolkje) {
-    rt::Clip* plaatje = wolkje->child<rt::Clip>("plaatje");
-    const int shown = plaatje ? plaatje->currentFrame() : wolkje->var("picture").integer();
-    if (shown != picture) closeWolkje();
+    // The picture asked for when it opened (a picture past the art's last
+    // frame shows that last frame, and is still the same picture).
+    if (wolkje->var("picture").integer() != picture) closeWolkje();
     return;
   }
   Sounds::playSound("ballon", 0.2);

@@ -537,7 +537,7 @@ void ObjectsClass::clickFresco(rt::Clip* fresco, int, bool up) {
     if (rt::DisplayObject* own = kid(fresco, numbered("k", n))) sendLight(fresco, own);
     tween(panel, 6, {{rt::Prop::Alpha, 0}});
     thisWorld->makeOverlay("flare");
-  } else if (next && n < 10 && fresco->var("step").integer() == 2) {
+  } else if (next && fresco->var("step").integer() == 2) {
     next->visible = true;
     if (rt::Clip* nc = next->asClip()) nc->gotoAndPlay(2);
     Sounds::playSound("rattle", 1);

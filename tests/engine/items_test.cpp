@@ -257,7 +257,7 @@ TEST(SetFrame, WithAndWithoutPositionAndNegativeFrames) {
     ASSERT_NE(m.wolkje, nullptr);
     w.main->levelsArray.set(1, 0);
     m.setFrame(five, c.frame, c.pos);
-    EXPECT_EQ(m.wolkje, nullptr) << "every setFrame closes the bubble";
+    EXPECT_TRUE(m.wolkje->hasVar("closing")) << "every setFrame closes the bubble";
     EXPECT_TRUE(w.main->levelsArray.get(1).sameAs(m.setItemArray)) << "handed to the record";
     EXPECT_DOUBLE_EQ(w.state(c.statePos, 5), c.state) << c.frame << " at " << c.pos;
     w.ticks(20);

@@ -150,7 +150,7 @@ for name, (frames, what) in LOOPS.items():
         "note": f"Ambient loop ({what}); its class sends it on from a random frame.",
         "timeline": [{"frames": [1, frames], "shapes": [
             {"ellipse": [-5, -5, 10, 10], "fill": "#4a4e55", "line": "#8a9099", "lineWidth": 0.5}]}]
-        + [{"frames": f, "shapes": [label(f"{what} · {f}", 0, 6, 6, color=DIM)]} for f in range(1, frames + 1)],
+        + [{"frames": f, "shapes": [label(f"{what} · {f}", 0, 6, 11, color=DIM)]} for f in range(1, frames + 1)],
     }
 
 # ---------------------------------------------------------------------------
@@ -161,7 +161,7 @@ SCENE_CAPTIONS = {1: "1 · island map", 15: "15 · well top", 16: "16 · the wel
 for pos, caption in SCENE_CAPTIONS.items():
     symbols[f"sharedScene{pos}"] = {"kind": "clip", "timeline": [{"shapes": [
         {"rect": [0, 0, 800, 480], "fill": SCENE, "line": SCENE_LINE, "lineWidth": 1},
-        label(caption, 10, 8, 12, align="left", color=DIM)]}]}
+        label(caption, 11, 8, 12, align="left", color=DIM)]}]}
 
 # Island map: intro card (item 1), island (item 2), background clip (item 49).
 symbols["introVlak"] = {"kind": "clip", "timeline": [{"shapes": [hit_area(-230, -18, 460, 36)]}]}
@@ -184,18 +184,18 @@ symbols["eilandMC"] = {
         label("island → main panorama", 0, -8, 13)]}],
 }
 BACKGROUND_PARTS = {
-    "opening": ("gate opening", -320, 110, 1),
-    "schots": ("ice floe", -200, 110, 1),
+    "opening": ("gate opening", -300, 110, 1),
+    "schots": ("ice floe", -190, 110, 1),
     "schaatser": ("skater", -80, 110, 1),
-    "bandje": ("tyre", 40, 110, 1),
-    "planken": ("planks", 160, 110, 1),
-    "man": ("man", 280, 110, 20),
+    "bandje": ("tyre", 30, 110, 1),
+    "planken": ("planks", 140, 110, 1),
+    "man": ("man", 250, 110, 20),
 }
 for part, (caption, _, _, frames) in BACKGROUND_PARTS.items():
     symbols[f"achtergrond_{part}"] = {
         "kind": "clip", "frames": frames,
         "timeline": [{"frames": [1, frames], "shapes": [rect(-40, -10, 80, 20, fill="#2a2d33", line="#4a4e55")]}]
-        + [{"frames": f, "shapes": [label(caption if frames == 1 else f"{caption} · {f}", 0, -6, 9, color=DIM)]}
+        + [{"frames": f, "shapes": [label(caption if frames == 1 else f"{caption} · {f}", 0, -6, 11, color=DIM)]}
            for f in range(1, frames + 1)],
         "scripts": {"1": "stop"},
     }
@@ -211,7 +211,7 @@ symbols["seizoenMC"] = {
     "kind": "clip", "frames": 10,
     "note": "The season clip (item 43); each chapter shows its own frame.",
     "timeline": [{"frames": [1, 10], "shapes": [rect(-40, -12, 80, 24, fill="#2a2d33", line="#4a4e55")]}]
-    + [{"frames": f, "shapes": [label(f"season · {f}", 0, -7, 10, color=DIM)]} for f in range(1, 11)],
+    + [{"frames": f, "shapes": [label(f"season · {f}", 0, -7, 11, color=DIM)]} for f in range(1, 11)],
     "scripts": {"1": "stop"},
 }
 
@@ -281,11 +281,11 @@ symbols["frescoSymbol"] = {
     "kind": "clip", "frames": 12,
     "note": "A chapter's symbol on the fresco; it plays from frame 2 when it appears.",
     "timeline": [{"frames": [1, 12], "shapes": [rect(0, 0, 56, 56, fill="#6a6088", line=GLOW)]}]
-    + [{"frames": f, "shapes": [label("symbol" if f == 1 else f"symbol · {f}", 28, 22, 10)]} for f in range(1, 13)],
+    + [{"frames": f, "shapes": [label("symbol" if f == 1 else f"symbol · {f}", 28, 22, 11)]} for f in range(1, 13)],
     "scripts": {"12": "stop"},
 }
 symbols["frescoWitCube"] = {"kind": "clip", "timeline": [{"shapes": [
-    rect(-25, -25, 50, 50, fill="#f0f0f0", line="#ffffff"), label("white cube", 0, -6, 10, color="#202020")]}]}
+    rect(-25, -25, 50, 50, fill="#f0f0f0", line="#ffffff"), label("white cube", 0, -6, 11, color="#202020")]}]}
 symbols["frescoBeamInner"] = {"kind": "clip", "timeline": [{"shapes": [
     {"rect": [-4, -100, 8, 100], "fill": "#fff6c8a0"}]}]}
 symbols["frescoBeam"] = {"kind": "clip", "timeline": [child("binnen", "frescoBeamInner")]}
@@ -320,7 +320,7 @@ symbols["memoryCube"] = {
     "timeline": [{"frames": [1, CUBE_FRAMES], "shapes": [rect(-30, -30, 60, 60, fill="#101010", line="#c8c0e8")]},
                  child("binnen", "memoryCubeInner", 0, 0)]
     + [{"frames": f, "shapes": [label("cube · still" if f == 1 else "cube · ready" if f == 64 else
-                                      "cube · gone" if f == CUBE_FRAMES else f"cube · {f}", 0, 34, 10)]}
+                                      "cube · gone" if f == CUBE_FRAMES else f"cube · {f}", 0, 34, 11)]}
        for f in range(1, CUBE_FRAMES + 1)],
     "scripts": {"1": "stop", "64": "stop", str(CUBE_FRAMES): "stop"},
 }
@@ -329,14 +329,14 @@ symbols["memoryVlakInner"] = {"kind": "clip", "timeline": [{"shapes": [
 symbols["memoryVlak"] = {"kind": "clip", "note": "The memory's glow; in chapter 5 a click on it leads on.",
                          "timeline": [{"shapes": [hit_area(-290, -180, 580, 360)]}, child("binnen", "memoryVlakInner")]}
 symbols["memoryForest"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"rect": [0, 80, 740, 100], "fill": "#20302880"}, label("forest", 20, 84, 10, align="left", color=DIM)]}]}
+    {"rect": [0, 80, 740, 100], "fill": "#20302880"}, label("forest", 20, 84, 11, align="left", color=DIM)]}]}
 symbols["memoryFrame"] = {"kind": "clip", "timeline": [{"shapes": [
     {"rect": [-300, -190, 600, 380], "fill": "none", "line": "#a89cc4", "lineWidth": 4}]}]}
 symbols["memoryBit"] = {"kind": "clip", "timeline": [{"shapes": [
     {"ellipse": [-6, -6, 12, 12], "fill": "#d8d0f0"}]}]}
 symbols["memoryLimb"] = {"kind": "clip", "frames": 3,
                          "timeline": [{"frames": [1, 3], "shapes": [rect(-6, 0, 12, 70, fill="#8a7c9c")]}]
-                         + [{"frames": f, "shapes": [label(f"· {f}", 0, 72, 9)]} for f in range(1, 4)],
+                         + [{"frames": f, "shapes": [label(f"· {f}", 0, 72, 11)]} for f in range(1, 4)],
                          "scripts": {"1": "stop"}}
 
 
@@ -459,7 +459,7 @@ def fixture_levels():
             "kind": "clip", "frames": 10,
             "timeline": [{"frames": [1, 10], "shapes": [rect(-40, -40, 80, 80, fill="#6a5a7a")]},
                          child("cube", "fixtureCubeChild", 0, 0)]
-            + [{"frames": f, "shapes": [label(f"owner · {f}", 0, -36, 10)]} for f in range(1, 11)],
+            + [{"frames": f, "shapes": [label(f"owner · {f}", 0, -36, 11)]} for f in range(1, 11)],
             "scripts": {"1": "stop"}},
     }
     for n in range(1, 11):
@@ -474,7 +474,7 @@ def fixture_levels():
 
 
 def main():
-    root = pathlib.Path(__file__).resolve().parent.parent
+    root = pathlib.Path(__file__).resolve().parents[2]
     write(root / "assets" / "engine-shared.json", symbols)
     data = root / "tests" / "data"
     data.mkdir(parents=True, exist_ok=True)
