@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/desktop/fonts.h"
+#include "app/desktop/frame_clock.h"
 #include "app/desktop/log.h"
 #include "app/desktop/mixer_sound.h"
 #include "app/desktop/options.h"
@@ -20,14 +21,6 @@
 #endif
 
 namespace app {
-
-namespace {
-
-// Ticks run at most this many at once to catch up after a stall; time
-// beyond that is dropped, so the game slows down instead of racing.
-constexpr int kMaxCatchUp = 4;
-
-}  // namespace
 
 DesktopFrontEnd::DesktopFrontEnd() = default;
 
@@ -210,28 +203,22 @@ void DesktopFrontEnd::draw() {
 void DesktopFrontEnd::present() { SDL_RenderPresent(renderer_); }
 
 void DesktopFrontEnd::run() {
-  const double step = rt::Runtime::kTickSeconds;
+  FrameClock clock(rt::Runtime::kTickSeconds);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  double due = step;  // time banked toward the next tick; the first tick runs at once
   SDL_Event e;
   for (;;) {
-    const double wait = step - due;
+    // Sleep in the event queue until the next tick is due.
+    const double wait = clock.untilNext();
     if (wait > 0.001 && SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(wait * 1000)))) {
       if (!handle(e)) return;
     }
     while (SDL_PollEvent(&e))
       if (!handle(e)) return;
     const Uint64 now = SDL_GetPerformanceCounter();
-    due += static_cast<double>(now - last) / freq;
+    const int n = clock.advance(static_cast<double>(now - last) / freq);
     last = now;
-    int n = 0;
-    while (due >= step && n < kMaxCatchUp) {
-      tick();
-      due -= step;
-      ++n;
-    }
-    if (due >= step) due = 0;
+    for (int i = 0; i < n; ++i) tick();
     if (n > 0) {
       updateCursor();
       draw();
@@ -355,6 +342,8 @@ int runDesktop(const std::vector<std::string>& args) {
   const std::string logPath = logFilePath([](const char* n) -> const char* { return std::getenv(n); });
   if (!openLogFile(logPath) && !logPath.empty()) logLine("log: cannot write " + logPath + "; logging to standard error only");
 
+  // A click on the window while another has the focus still counts.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     const int rc = fail(std::string("no display is available (") + SDL_GetError() +
                         "); run the game in a desktop session, or under xvfb-run for a screenshot");
