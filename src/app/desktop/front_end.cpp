@@ -16,6 +16,12 @@
 #include "app/desktop/system_service.h"
 #include "platform/validate.h"
 
+// The game itself, once the shell layer is part of the build.
+#if __has_include("shell/Main.h")
+#include "shell/Main.h"
+#define AMB_HAVE_SHELL 1
+#endif
+
 #ifndef AMB_DEFAULT_ASSETS
 #define AMB_DEFAULT_ASSETS "assets"
 #endif
@@ -295,12 +301,25 @@ int runWithSdl(const DesktopOptions& o) {
           std::to_string(packs.size()) + " pack(s)");
   for (const std::string& fault : rt::PackValidator(runtime.library()).run()) logLine("assets: warning: " + fault);
 
+  const std::string saveDir =
+      o.saveDir.empty() ? defaultSaveFolder([](const char* n) -> const char* { return std::getenv(n); }) : o.saveDir;
+#ifdef AMB_HAVE_SHELL
+  std::unique_ptr<amb::Main> game;
+#endif
   if (!o.show.empty()) {
+    // Developer view: one symbol alone on the stage instead of the game.
     rt::DisplayPtr obj = runtime.library().create(o.show);
     if (!obj) return fail("the loaded packs have no clip or bitmap named \"" + o.show + "\"");
     runtime.stage().addChild(obj);
+  } else {
+#ifdef AMB_HAVE_SHELL
+    logLine("save folder: " + (saveDir.empty() ? std::string("none (nothing is saved)") : saveDir));
+    amb::MainOptions mo;
+    mo.onMobile = 0;  // the desktop program
+    mo.saveDir = saveDir;
+    game = std::make_unique<amb::Main>(mo);
+#endif
   }
-  if (!o.saveDir.empty()) logLine("save folder: " + o.saveDir);
 
   DesktopFrontEnd fe;
   std::string error;
