@@ -234,13 +234,13 @@ void DesktopFrontEnd::run() {
 }
 
 bool DesktopFrontEnd::screenshot(int ticks, const std::string& file, std::string& error) {
+  // The window's own events (focus, exposure) are read and dropped: the
+  // picture shows the game as the ticks alone make it.
   SDL_Event e;
   for (int i = 0; i < ticks; ++i) {
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) break;
+    while (SDL_PollEvent(&e)) {
+    }
     tick();
-  }
-  while (SDL_PollEvent(&e)) {
   }
   draw();
   int w = 0, h = 0;
@@ -338,6 +338,11 @@ int runWithSdl(const DesktopOptions& o) {
   }
   fe.run();
   system->setWindow(nullptr);
+#ifdef AMB_HAVE_SHELL
+  // A save the game asked for waits up to a second to merge requests: let
+  // it happen before the program ends.
+  for (int i = 0; game && game->savePending() && i < 2 * rt::Runtime::kTicksPerSecond; ++i) runtime.tick();
+#endif
   return 0;
 }
 
