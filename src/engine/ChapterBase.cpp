@@ -45,6 +45,7 @@ ChapterBase::ChapterBase(int level, Main& stage, Manager& world)
   if (auto sym = rt::runtime().library().clip(symbol)) bindSymbol(sym);
   stop();
   itemNameArray.assign(kItemNames, "???");
+  itemNameArray[45] = "black cube";  // the cube every chapter ends with
   objectClass = std::make_unique<ObjectsClass>(stage, world, level);
   // Listens once for being added to the stage; the handler only stops listening.
   addedListener_ = on(rt::EventType::AddedToStage, [this](rt::Event&) { off(addedListener_); });

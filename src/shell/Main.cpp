@@ -100,6 +100,8 @@ Main::~Main() {
   if (runningLevel_ && runningLevel_->onStage()) runningLevel_->remove();
   if (runningMenu_) runningMenu_->remove();
   if (root_ && root_->parent()) root_->parent()->removeChild(root_.get());
+  // The loops belong to this run.
+  Sounds::reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -253,6 +255,7 @@ void Main::openScreenNow(int number, int argument) {
   if (runningLevel_) {
     ScreenPtr old = std::move(runningLevel_);
     if (old->onStage()) old->remove();
+    if (old->parent() == root_.get()) root_->removeChild(old.get());
   }
   Sounds::stopMusic();
   // 4. Chapter bookkeeping.

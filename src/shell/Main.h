@@ -15,7 +15,9 @@
 //
 // Main is driven by the runtime: it registers its frame loop as a frame
 // listener and its back-key and focus handling as an application handler.
-// Exactly one Main exists at a time, inside one rt::Runtime.
+// Exactly one Main exists at a time, inside one rt::Runtime; create it once
+// the pack is loaded (it reads the store and starts the preloader at once),
+// then press continue (continueUp) or let the player do it.
 
 #include <cstdint>
 #include <memory>

@@ -66,6 +66,8 @@ public:
   // Drops the pop-up's listeners and buttons and ends its liveness. Main
   // takes it off the display itself. Overrides must call Popup::remove().
   virtual void remove();
+  // The chapter number of the restart and replay pop-ups (-1 when none).
+  int levelNum = -1;
   rt::Liveness life;
 };
 

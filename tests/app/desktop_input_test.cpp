@@ -10,6 +10,7 @@
 
 #include "app/desktop/front_end.h"
 #include "app/desktop/fonts.h"
+#include "app/desktop/frame_clock.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -115,6 +116,25 @@ TEST_F(DesktopInput, FocusChangesAreTheApplicationsEvents) {
   fe.windowChanged(FE::WindowChange::FocusGained);
   runtime->tick();
   EXPECT_EQ(events, (std::vector<rt::AppEvent>{rt::AppEvent::Deactivate, rt::AppEvent::Activate}));
+}
+
+TEST(DesktopFrameClock, FixedStepWithBoundedCatchUp) {
+  app::FrameClock clock(1.0 / 30);
+  EXPECT_EQ(clock.advance(0), 1);  // the first tick runs at once
+  struct Step {
+    double seconds;
+    int ticks;
+  };
+  // Real time in, ticks out: whole steps only, the remainder kept.
+  for (const Step& s : {Step{0.01, 0}, Step{0.03, 1}, Step{1.0 / 30, 1}, Step{0.5, 4}, Step{0.0, 0}, Step{-1, 0},
+                        Step{2.0 / 30 + 0.001, 2}}) {
+    EXPECT_EQ(clock.advance(s.seconds), s.ticks) << s.seconds;
+  }
+  // After a long stall the backlog is dropped, not run later.
+  EXPECT_EQ(clock.advance(10), app::FrameClock::kMaxCatchUp);
+  EXPECT_EQ(clock.advance(0), 0);
+  EXPECT_GT(clock.untilNext(), 0);
+  EXPECT_LE(clock.untilNext(), 1.0 / 30);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 
 #include "app/desktop/letterbox.h"
 #include "app/desktop/offscreen.h"
@@ -169,6 +170,39 @@ TEST_F(DesktopRenderer, SolidBitmapsDraw) {
   canvas.drawStage(stage);
   EXPECT_EQ(rgb(at(20, 410)), 0x00FFFFu);
   EXPECT_EQ(rgb(at(55, 410)), 0u);
+}
+
+TEST_F(DesktopRenderer, PngBitmapsDrawScaledToTheirSizeAndMissingOnesDrawNothing) {
+  // A 20 by 10 picture: left half red, right half blue, made with a canvas.
+  const std::string png = ::testing::TempDir() + "amb-bitmap-test.png";
+  {
+    app::OffscreenCanvas picture(800, 480);
+    rt::Stage scene;
+    scene.addChild(rectShape(0, 0, 400, 480, 0xFFFF0000));
+    scene.addChild(rectShape(400, 0, 400, 480, 0xFF0000FF));
+    picture.drawStage(scene);
+    ASSERT_TRUE(picture.savePng(png));
+  }
+  auto b = rt::make<rt::Bitmap>();
+  b->imagePath = png;
+  b->bitmapWidth = 80;  // drawn at a tenth of its pixel size
+  b->bitmapHeight = 48;
+  b->x = 100;
+  b->y = 100;
+  b->smoothing = false;
+  stage.addChild(b);
+  auto missing = rt::make<rt::Bitmap>();
+  missing->imagePath = "/no/such/picture.png";
+  missing->bitmapWidth = 50;
+  missing->bitmapHeight = 50;
+  missing->x = 300;
+  stage.addChild(missing);
+  canvas.drawStage(stage);
+  EXPECT_EQ(rgb(at(110, 120)), 0xFF0000u);
+  EXPECT_EQ(rgb(at(170, 120)), 0x0000FFu);
+  EXPECT_EQ(rgb(at(185, 120)), 0u);  // past its width
+  EXPECT_EQ(rgb(at(320, 20)), 0u);
+  std::remove(png.c_str());
 }
 
 TEST(DesktopLetterbox, WideWindowPutsTheStageInTheMiddle) {

@@ -17,8 +17,6 @@
 //   21 close-up with item 5 only
 //   30 a close-up with 60 items (d1 to d60) for the benchmark
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "fixture.h"
 
 using namespace enginetest;
@@ -444,4 +446,24 @@ TEST(TouchInput, TouchBuildsUseTouchEvents) {
   EXPECT_EQ(count("press 8 -1"), 1u);
   EXPECT_EQ(count("release 8 -1"), 1u);
   EXPECT_FALSE(m.mouseDown);
+}
+
+TEST(Drag, APieceOfALeftSceneIsDroppedNotFollowed) {
+  EngineWorld w;
+  fixtureLog().startDrag = [](Manager& m, rt::Clip& piece) {
+    m.dragThing = piece.self();
+    piece.setVar("startX", 0);
+    piece.setVar("minX", 0);
+  };
+  Manager& m = w.open(1, 20);
+  rt::ClipPtr piece = m.itemArray[9];
+  w.press(150, 380);
+  w.move(300, 380);
+  m.moveRoom(21);
+  w.ticks(6);  // the entry clears the press
+  const double x = piece->x;
+  w.ticks(1);
+  EXPECT_EQ(m.currentPos, 21);
+  EXPECT_EQ(m.dragThing, nullptr);
+  EXPECT_DOUBLE_EQ(piece->x, x);
 }

@@ -2,6 +2,8 @@
 // pairing, the chapter's dispatch table and lockTime, pick-ups, setFrame and
 // setOtherFrame.
 
+#include <gtest/gtest.h>
+
 #include "fixture.h"
 #include "platform/symbols.h"
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "fixture.h"
 
 using namespace enginetest;
@@ -357,4 +359,25 @@ TEST(Teardown, NothingActsAfterTheScreenIsGone) {
   EXPECT_EQ(fixtureLog().setUps.size(), setUps);
   EXPECT_DOUBLE_EQ(w.main->inventArray.get(1).num(1), 0);  // the pick-up never arrived
   EXPECT_EQ(m.parent(), nullptr);
+}
+
+TEST(ChapterObject, DelayedStepsOfAVisitDieWithIt) {
+  EngineWorld w;
+  Manager& m = w.open(1, 20);
+  FixtureChapter* visit = w.chapter();
+  int ran = 0;
+  rt::runtime().tweens().delayedCall(nullptr, 0.5, visit->life.guard([&ran] { ++ran; }));
+  rt::runtime().tweens().delayedCall(nullptr, 0.1, visit->life.guard([&ran] { ++ran; }));
+  w.ticks(4);
+  EXPECT_EQ(ran, 1);
+  m.moveRoom(21);
+  w.ticks(20);
+  EXPECT_EQ(ran, 1);
+  // The set-up gets the row of the scene entered, the record's own list.
+  ASSERT_EQ(fixtureLog().setUps.back().pos, 21);
+  EXPECT_TRUE(m.worldInfoArray.get(21).isList());
+  EXPECT_EQ(m.wereld->getChildByName("lijn"), nullptr);
+  EXPECT_EQ(m.wereld->itemArray[5], m.itemArray[5]);
+  EXPECT_EQ(m.wereld->itemNameArray.size(), 111u);
+  EXPECT_EQ(m.wereld->itemNameArray[45], "black cube");
 }

@@ -225,3 +225,63 @@ TEST(MenuKitLabels, TranslatedLabelsAndTexts) {
   g.settle();
   EXPECT_EQ(menustest::textsOf(*g.popup()).front(), "Todo se pierde");
 }
+
+TEST(MenuKitPlatform, ButtonFourteenOnlyOnDesktopCodes) {
+  const char* overlay = R"({"symbols": {"pauseMenu": {"kind": "clip", "timeline": [
+      {"child": "knop14", "symbol": "menuButton", "x": 100, "y": 100},
+      {"child": "knop15", "symbol": "rateButton", "x": 100, "y": 200}]}}})";
+  for (int platform : {0, -1, 1, 5}) {
+    Game g(GameOptions{.platform = platform, .overlay = overlay});
+    g.open(3);
+    EXPECT_EQ(g.onScreen("knop14") != nullptr, platform <= 0) << platform;
+    EXPECT_EQ(g.onScreen("knop15") != nullptr, platform >= 1) << platform;
+  }
+}
+
+TEST(MenuKitButtons, PressedButtonStaysDownUntilThePointerLeaves) {
+  Game g;
+  g.open(3);
+  rt::Clip* b = g.button("knop11");
+  rt::Rect r = b->boundsIn(nullptr);
+  const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+  g.runtime->queuePointerMove(x, y);
+  g.runtime->queuePointerDown(x, y);
+  g.runtime->queuePointerUp(x, y);
+  g.runtime->tick();
+  EXPECT_EQ(b->currentFrame(), 3);
+  g.runtime->queuePointerMove(x + 1, y);
+  g.runtime->tick();
+  EXPECT_EQ(b->currentFrame(), 3);
+  g.runtime->queuePointerMove(x, 5);
+  g.runtime->tick();
+  EXPECT_EQ(b->currentFrame(), 1);
+}
+
+TEST(MenuKitTexts, PlacedTextSizeColourAndPlace) {
+  Game g;
+  auto card = rt::make<rt::Clip>();
+  auto vlak = rt::make<rt::Shape>();
+  rt::ShapePrim box;
+  box.kind = rt::ShapePrim::Kind::Rect;
+  box.pts = {{-200, 0}, {400, 60}};
+  vlak->prims.push_back(box);
+  vlak->x = 400;
+  vlak->y = 100;
+  card->addChild(vlak);
+  rt::TextField* title = g.kit().makeTxt(vlak.get(), "titel3", "intro", true, 29);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "Gnats & Lice");
+  EXPECT_DOUBLE_EQ(title->format().size, 29);
+  EXPECT_EQ(title->format().color, 0xFF000000u);
+  EXPECT_DOUBLE_EQ(title->boxWidth(), 400);
+  EXPECT_DOUBLE_EQ(title->x, 400 - 200);
+  EXPECT_GE(title->y, 100);
+  EXPECT_EQ(card->getChildAt(card->numChildren() - 1), title);
+  rt::TextField* plague = g.kit().makeTxt(vlak.get(), "chapter3", "introPlague", false);
+  EXPECT_EQ(plague->text(), "The Third Plague");
+  EXPECT_EQ(plague->format().color, 0xFFFFFFFFu);
+  // No placeholder, or one without a parent: nothing.
+  EXPECT_EQ(g.kit().makeTxt(nullptr, "like", "start"), nullptr);
+  auto loose = rt::make<rt::Shape>();
+  EXPECT_EQ(g.kit().makeTxt(loose.get(), "like", "start"), nullptr);
+}

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "menus/MenuClass.h"
 #include "menus/MenuPack.h"
+#include "platform/storage.h"
+#include "platform/xml.h"
 #include "platform/runtime.h"
 #include "platform/validate.h"
 #include "shell/ShellPack.h"
@@ -73,4 +78,37 @@ TEST(MenusPack, NestedChildrenAndFramesTheCodeUses) {
   // Pop-ups with frames of their own.
   EXPECT_EQ(lib.createClip("helpMenu")->totalFrames(), 3);
   EXPECT_EQ(lib.createClip("velmoorMenu")->totalFrames(), 2);
+}
+
+TEST(MenusPack, TranslationsFileHasAnEntryForEveryMenuKey) {
+  rt::Runtime runtime;
+  auto text = rt::readFile(std::string(AMB_ASSETS_DIR) + "/ambrelle-translations.xml");
+  ASSERT_TRUE(text);
+  rt::XmlResult doc = rt::parseXml(*text);
+  ASSERT_TRUE(doc.root);
+  std::set<std::string> keys;
+  for (const auto& e : doc.root->children)
+    if (const std::string* n = e.attribute("name")) keys.insert(*n);
+  std::set<std::string> wanted;
+  for (const char* menu : {"start", "pause", "end", "language", "achievement", "achPopup", "reset", "reset2", "replay",
+                           "help", "info", "trans", "velmoor"})
+    for (int n = 0; n <= 99; ++n)
+      if (auto l = amb::MenuClass::labelFor(n, menu)) wanted.insert(*l);
+  const std::pair<const char*, const char*> texts[] = {
+      {"like", "start"},      {"rate", "start"},         {"end_txt_1", "end"},        {"end_txt_3", "end"},
+      {"reset", "reset"},     {"reset2", "reset2"},      {"replay", "replay"},        {"x", "trans"},
+      {"instructions", "help"}, {"presents", "intro"}};
+  for (auto [code, menu] : texts) wanted.insert(amb::MenuClass::textFor(code, menu, 1).key);
+  wanted.insert(amb::MenuClass::textFor("instructionsTxt", "help", 0).key);
+  wanted.insert(amb::MenuClass::textFor("instructionsTxt", "help", 1).key);
+  for (int n = 0; n < 50; ++n) {
+    wanted.insert(amb::MenuClass::textFor("name_" + std::to_string(n), "achPopup", 0).key);
+    wanted.insert(amb::MenuClass::textFor("number_" + std::to_string(n), "achPopup", 0).key);
+  }
+  for (int c = 1; c <= 10; ++c) {
+    wanted.insert(amb::MenuClass::textFor("titel" + std::to_string(c), "intro", 0).key);
+    wanted.insert(amb::MenuClass::textFor("chapter" + std::to_string(c), "introPlague", 0).key);
+  }
+  for (int i = 1; i <= 7; ++i) wanted.insert("intro_" + std::to_string(i));
+  for (const auto& k : wanted) EXPECT_TRUE(keys.count(k)) << k;
 }

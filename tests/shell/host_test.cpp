@@ -471,6 +471,18 @@ TEST_F(Host, StandInNoticeScreenHandsOverToTheStartScreen) {
   EXPECT_TRUE(m->menuKnop()->visible);
 }
 
+TEST_F(Host, DelayedStepsOfAReplacedScreenDoNothing) {
+  w.system->language = "ko";
+  amb::MainOptions o = options();
+  o.classes = amb::ShellClasses::standIns();
+  m = std::make_unique<amb::Main>(o);
+  play();
+  ASSERT_EQ(m->screenNum(), 99);
+  go(8);  // before the notice's 3 s are up
+  ticks(4 * 30);
+  EXPECT_EQ(m->screenNum(), 8);
+}
+
 TEST_F(Host, StandInsKeepTheProtocols) {
   amb::MainOptions o = options();
   o.classes = amb::ShellClasses::standIns();

@@ -169,15 +169,15 @@ for n in range(1, 11):
         child("binnen", "levelTileInner%d" % n),
         child("pijl", "levelTileArrow", 0, -80, visible=False),
     ])
-LS = [shapes([rect(0, 0, 800, 480, SCREEN_BG, None), label("chapter select · click a chapter", 12, 10, 13, TEXT_LIGHT, "left"),
-              label("chapters appear once opened; a finished one asks before it starts again", 400, 450, 11)])]
+LS = [shapes([rect(0, 0, 800, 480, SCREEN_BG, None), label("chapter select", 12, 10, 13, TEXT_LIGHT, "left"),
+              label("click a chapter to play", 400, 450, 12)])]
 for n in range(1, 11):
     LS.append(child("k%d" % n, "levelTile%d" % n, 130 + ((n - 1) % 5) * 135, 150 if n <= 5 else 330))
 clip("LevelSelect", LS)
 
 # ---------------------------------------------------------------- pause screen
 
-captioned_clip("adultNotice", "notice: age rating (Korea)", 200, 30, PANEL_DARK, TEXT_LIGHT, 11)
+captioned_clip("adultNotice", "age notice (Korea)", 200, 30, PANEL_DARK, TEXT_LIGHT, 11)
 PAUSE = [
     screen_bg("paused"),
     child("knop4", "menuButton", 400, 42),
@@ -208,7 +208,7 @@ clip("pauseMenu", PAUSE)
 
 # ---------------------------------------------------------------- language screen
 
-captioned_clip("languageMessage", "no translations loaded · the game stays in English", 460, 60)
+captioned_clip("languageMessage", "no translations: English", 300, 50)
 LM = [screen_bg("language · choose one"), child("messageTxt", "languageMessage", 400, 240)]
 for i in range(16):
     LM.append(child("knop%d" % (10 + i), "menuButton", 130 + (i % 4) * 180, 80 + (i // 4) * 70))
@@ -233,7 +233,7 @@ clip("achKnopMC", [
 captioned_clip("bonusButton", "bonus · all 50 won", 170, 34, BTN[0])
 clip("achievementMenu", [
     shapes([rect(0, 0, 800, 480, SCREEN_BG, None),
-            label("achievements · one column per chapter · click a won one", 12, 10, 13, TEXT_LIGHT, "left")]),
+            label("achievements", 12, 10, 13, TEXT_LIGHT, "left")]),
     child("knop1", "menuButton", 400, 410),
     child("bonusKnop", "bonusButton", 660, 428),
 ])
@@ -311,7 +311,7 @@ HELP += [child("vlak1", placeholder(300, 30), 0, -205, frames=[1, 3]),
          child("knop1", "menuButtonLight", 0, 158, frames=[1, 3])]
 clip("helpMenu", HELP, frames=3, scripts={"1": "stop"})
 
-for key, cap in [("tirrBut", "tirr · design"), ("ulvanBut", "ulvan · music"), ("pemmetBut", "pemmet · sound")]:
+for key, cap in [("tirrBut", "tirr · web page"), ("ulvanBut", "ulvan · web page"), ("pemmetBut", "pemmet · web page")]:
     captioned_clip("credit_" + key, cap, 150, 34, BTN_LIGHT[0], TEXT_DARK)
 clip("infoMenu", [
     popup_bg("credits"),
@@ -337,12 +337,12 @@ for f in range(1, 51):
                         label("boat · rowing %d" % f, 0, -32, 11)], frames=f))
 clip("introBoat", boat, frames=50)
 clip("introScene", [
-    shapes([rect(0, 0, 800, 480, "#101820", None), label("opening · 1 of 3", 12, 10, 13, TEXT_LIGHT, "left")], frames=1),
+    shapes([rect(0, 0, 800, 480, "#101820", None), label("opening 1 · title", 12, 10, 13, TEXT_LIGHT, "left")], frames=1),
     shapes([rect(0, 0, 800, 480, "#1a2a3a", None), rect(0, 330, 800, 150, "#203448", None),
-            label("opening · 2 of 3 · the crossing", 12, 10, 13, TEXT_LIGHT, "left")], frames=2),
+            label("opening 2 · the crossing", 12, 10, 13, TEXT_LIGHT, "left")], frames=2),
     shapes([rect(0, 0, 800, 480, "#1a2a3a", None), rect(0, 330, 800, 150, "#203448", None),
             rect(560, 250, 240, 90, "#3a3a30", None), label("the island", 680, 280, 12),
-            label("opening · 3 of 3 · arrival", 12, 10, 13, TEXT_LIGHT, "left")], frames=3),
+            label("opening 3 · arrival", 12, 10, 13, TEXT_LIGHT, "left")], frames=3),
     child("woord1", "introWord1", 400, 150, frames=1),
     child("woord2", "introWord2", 400, 210, frames=1),
     child("woord3", "introWord3", 400, 260, frames=1),
@@ -355,8 +355,8 @@ clip("adultScreen", [
     shapes([rect(0, 0, 800, 480, "#000000", None),
             rect(200, 170, 400, 140, PANEL_DARK, OUTLINE),
             label("notice", 400, 190, 16),
-            label("content rating and play-time advice", 400, 230, 13),
-            label("(shown for players in Korea)", 400, 260, 11)]),
+            label("age rating advice", 400, 230, 13),
+            label("(for players in Korea)", 400, 260, 11)]),
 ])
 
 clip("introScreen", [
