@@ -455,8 +455,12 @@ int Runner::run() {
     }
   } catch (const Stop& s) {
     code = s.code;
+  } catch (const std::exception& e) {
+    // The game never raises by design; if it does, the run stops there.
+    code = kCheckFailed;
+    failure_ = (last ? where(*last) + ": " + last->source : script_.name) + ": the game raised an error: " + e.what();
+    err() << failure_ << "\n";
   }
-  (void)last;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (options_.summary) {
     const char* verdict = code == kPassed ? "passed" : code == kCheckFailed ? "FAILED" : "could not run";
