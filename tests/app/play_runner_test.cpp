@@ -153,4 +153,15 @@ TEST_F(PlayRunner, SceneTargetsThatDoNotExistCannotRun) {
   }
 }
 
+TEST_F(PlayRunner, ShowAndDumpDescribeTheScene) {
+  EXPECT_EQ(play("start\nchapter 1\ngoto 20\nshow\nclick 51\nwait 1\ndump\n"), 0) << err.str();
+  const std::string o = out.str();
+  EXPECT_NE(o.find("scene 20 of chapter 1, offset 0:\n"), std::string::npos) << o;
+  EXPECT_NE(o.find("  5 (d5) frame 1 \"chest \xc2\xb7 locked\"  click at 450 250\n"), std::string::npos) << o;
+  EXPECT_NE(o.find("  51 (d51) frame 1 \"key\"  click at 250 330\n"), std::string::npos) << o;
+  EXPECT_NE(o.find("\"scene\": 20"), std::string::npos) << o;
+  EXPECT_NE(o.find("\"inventory\": [\n  {\n   \"item\": 51,\n   \"slot\": 1\n  }\n ]"), std::string::npos) << o;
+  EXPECT_NE(o.find("\"talking\": \"key\""), std::string::npos) << o;
+}
+
 }  // namespace
