@@ -1,5 +1,6 @@
 #include "app/desktop/fonts.h"
 
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
