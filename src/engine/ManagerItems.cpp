@@ -105,6 +105,7 @@ void Manager::destroyItem(rt::Clip* item) {
   }
   rt::DisplayPtr keep = item->self();
   if (rt::Container* p = item->parent()) p->removeChild(item);
+  if (!item->hasVar("num")) return;
   const int num = item->var("num").integer();
   if (num >= 0 && num < kItemSlots && itemArray[static_cast<std::size_t>(num)].get() == item)
     itemArray[static_cast<std::size_t>(num)].reset();
@@ -199,6 +200,12 @@ void Manager::setFrame(rt::Clip* item, int num, int pos) {
       });
       R().tweens().to(clip, kVanishSeconds, {{rt::Prop::Alpha, 0}}, o);
     }
+  }
+  if (!clip->hasVar("num")) {
+    // Not a scene item: it has no entry to record.
+    rt::trace("setFrame: " + clip->name + " is no scene item");
+    handOver();
+    return;
   }
   const int itemNum = clip->var("num").integer();
   // A removal never turns a state of -2 or less into -1.

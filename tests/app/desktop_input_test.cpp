@@ -6,11 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/desktop/front_end.h"
 #include "app/desktop/fonts.h"
 #include "app/desktop/frame_clock.h"
+#include "app/desktop/log.h"
+#include "app/desktop/offscreen.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -116,6 +123,24 @@ TEST_F(DesktopInput, FocusChangesAreTheApplicationsEvents) {
   fe.windowChanged(FE::WindowChange::FocusGained);
   runtime->tick();
   EXPECT_EQ(events, (std::vector<rt::AppEvent>{rt::AppEvent::Deactivate, rt::AppEvent::Activate}));
+}
+
+TEST_F(DesktopInput, ScreenshotRunsTheTicksAndTheTraceGoesToTheLog) {
+  const std::string dir = ::testing::TempDir() + "amb-trace-" + std::to_string(::getpid());
+  ASSERT_TRUE(app::openLogFile(dir + "/log.txt"));
+  int ticks = 0;
+  runtime->addFrameListener([&] { rt::trace("tick " + std::to_string(++ticks)); });
+  std::string error;
+  ASSERT_TRUE(fe.screenshot(3, dir + "/shot.png", error)) << error;
+  app::closeLogFile();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_TRUE(runtime->trace().lines().empty());  // drained into the log
+  std::ifstream in(dir + "/log.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("trace: tick 1\ntrace: tick 2\ntrace: tick 3\n"), std::string::npos) << text.str();
+  EXPECT_EQ(app::loadImage(dir + "/shot.png").width, 1600);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(DesktopFrameClock, FixedStepWithBoundedCatchUp) {

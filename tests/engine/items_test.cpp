@@ -322,6 +322,12 @@ TEST(OutOfTable, TracedNeverWritten) {
   m.setOtherFrame(5, 2, 21, 999);
   m.setOtherFrame(77, 2);  // no such clip in the scene
   m.setFrame(static_cast<rt::Clip*>(nullptr), 2);
+  auto part = rt::make<rt::Clip>();  // a clip that is no scene item
+  part->name = "part";
+  const double item0 = w.state(20, 0);
+  m.setFrame(part, 3);
+  EXPECT_DOUBLE_EQ(w.state(20, 0), item0);
+  EXPECT_TRUE(w.rt->trace().contains("setFrame: part is no scene item"));
   EXPECT_EQ(m.setItemArray.get(20).size(), rowSize);
   EXPECT_EQ(m.setItemArray.size(), 140u);
   EXPECT_DOUBLE_EQ(w.state(21, 5), 2);

@@ -381,3 +381,16 @@ TEST(ChapterObject, DelayedStepsOfAVisitDieWithIt) {
   EXPECT_EQ(m.wereld->itemNameArray.size(), 111u);
   EXPECT_EQ(m.wereld->itemNameArray[45], "black cube");
 }
+
+TEST(MissingChapter, AClassWithoutItsClipIsNotAvailable) {
+  EngineWorld w({1});
+  amb::ChapterRegistry::add("level_6", [](int level, amb::Main& stage, amb::Manager& world) -> amb::ChapterPtr {
+    return rt::make<FixtureChapter>(level, stage, world);
+  });
+  Manager& m = w.open(6, 2);
+  amb::ChapterRegistry::erase("level_6");
+  EXPECT_EQ(m.wereld, nullptr);
+  EXPECT_TRUE(w.rt->trace().contains("WORLD NOT AVAILABLE"));
+  EXPECT_FALSE(amb::ChapterRegistry::has("level_6"));
+  EXPECT_TRUE(amb::ChapterRegistry::has("level_1"));
+}

@@ -1,5 +1,6 @@
 #include "app/desktop/front_end.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cmath>

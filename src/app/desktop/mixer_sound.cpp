@@ -1,5 +1,8 @@
 #include "app/desktop/mixer_sound.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -4,8 +4,8 @@
 The Manager's art with its four arrows, the inventory panel with its caption
 and expand arrow, the slot box with its frames, one placeholder picture
 symbol per chapter (inventItem1 .. inventItem10, a caption per item number)
-and the sounds the chapter screen plays. Run it from the repository root
-after changing the layout below.
+and the sounds the chapter screen plays. Run it
+after changing the layout below: tools/greybox/engine.py
 """
 import json
 import pathlib
@@ -108,7 +108,7 @@ for chapter in range(1, 11):
 for sound in ("pop", "ting", "tong"):
     symbols[sound + "MC"] = {"kind": "sound"}
 
-out = pathlib.Path(__file__).resolve().parent.parent / "assets" / "engine.json"
+out = pathlib.Path(__file__).resolve().parents[2] / "assets" / "engine.json"
 with out.open("w", encoding="utf-8") as f:
     f.write("{\n  \"symbols\": {\n")
     items = list(symbols.items())
