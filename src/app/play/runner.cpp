@@ -295,6 +295,9 @@ void Runner::exec(const Command& c) {
       r->queuePointerUp(c.n[0], c.n[1]);
       if (platform_ >= 5) r->queueTouchEnd(c.n[0], c.n[1]);
       return;
+    case Op::Leave:
+      r->queuePointerLeave();
+      return;
     case Op::Use:
     case Op::Select:
     case Op::DragTo:
