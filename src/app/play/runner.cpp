@@ -179,7 +179,7 @@ void Runner::clickAt(double x, double y) {
   releaseAt(x, y);
 }
 
-rt::DisplayObject* Runner::findNamed(const Command& c, const Target& t, std::string& whereFound) {
+rt::DisplayObject* Runner::findNamed(const Target& t, std::string& whereFound) {
   amb::Main& m = game_->main();
   struct Root {
     rt::DisplayObject* obj;
@@ -196,7 +196,6 @@ rt::DisplayObject* Runner::findNamed(const Command& c, const Target& t, std::str
       return o;
     }
   }
-  (void)c;
   return nullptr;
 }
 
@@ -204,7 +203,7 @@ rt::Point Runner::pointOf(const Command& c, const Target& t) {
   rt::Stage& stage = game_->runtime().stage();
   if (t.kind == Target::Kind::Named) {
     std::string found;
-    rt::DisplayObject* o = findNamed(c, t, found);
+    rt::DisplayObject* o = findNamed(t, found);
     if (!o) cannotRun(c, "nothing named '" + t.text.substr(1) + "' in the pop-up, the screen or the host");
     auto p = reachablePoint(stage, *o, {});
     if (!p) cannotRun(c, "no point of '" + t.text + "' in " + found + " receives the pointer (covered, hidden or off the stage)");
