@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/play/runner.h"
@@ -162,6 +163,21 @@ TEST_F(PlayRunner, ShowAndDumpDescribeTheScene) {
   EXPECT_NE(o.find("\"scene\": 20"), std::string::npos) << o;
   EXPECT_NE(o.find("\"inventory\": [\n  {\n   \"item\": 51,\n   \"slot\": 1\n  }\n ]"), std::string::npos) << o;
   EXPECT_NE(o.find("\"talking\": \"key\""), std::string::npos) << o;
+}
+
+TEST(PlayCommandLine, ArgumentsAndUnreadableInputsCannotRun) {
+  EXPECT_EQ(play::runPlayer({"--play"}), 2);
+  EXPECT_EQ(play::runPlayer({"--play", "/nonexistent/x.play"}), 2);
+  EXPECT_EQ(play::runPlayer({"--play", "x.play", "--seed", "-3"}), 2);
+  EXPECT_EQ(play::runPlayer({"--play", "x.play", "--frobnicate"}), 2);
+  // A pack that cannot be loaded stops the run at start.
+  const auto dir = std::filesystem::temp_directory_path() / "amb-play-cli";
+  std::filesystem::create_directories(dir);
+  const auto script = dir / "s.play";
+  std::ofstream(script) << "start\nexpect screen 0\n";
+  EXPECT_EQ(play::runPlayer({"--play", script.string(), "--save-dir", (dir / "saves").string()}), 0);
+  EXPECT_EQ(play::runPlayer({"--play", script.string(), "--assets", (dir / "no-such-pack").string()}), 2);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
