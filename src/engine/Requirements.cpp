@@ -1,0 +1,18 @@
+#include "engine/Requirements.h"
+
+#include <string>
+
+namespace amb {
+
+void requireEngineSymbols(rt::PackValidator& v) {
+  for (const char* arrow : {"pijlL", "pijlR", "pijlD", "pijlU"}) v.requireChild("Manager", arrow, "the scene arrows");
+  v.requireChild("inventoryMC", "txt", "the inventory caption");
+  v.requireChild("inventoryMC", "pijltje", "the inventory's expand arrow");
+  v.requireChild("inventVakje", "overLay", "the slot box's highlight");
+  for (int n = 1; n <= 10; ++n)
+    v.requireSymbol("inventItem" + std::to_string(n), "the inventory pictures of chapter " + std::to_string(n));
+  for (const char* sound : {"popMC", "tingMC", "tongMC", "dropsMC", "endingMusicMC", "forestMC"})
+    v.requireSymbol(sound, "a sound of the chapter screen");
+}
+
+}  // namespace amb
