@@ -17,10 +17,21 @@
 #include "app/desktop/system_service.h"
 #include "platform/validate.h"
 
-// The game itself, once the shell layer is part of the build.
+// The game itself: each layer joins in once it is part of the build.
 #if __has_include("shell/Main.h")
 #include "shell/Main.h"
+#include "shell/ShellPack.h"
 #define AMB_HAVE_SHELL 1
+#endif
+#if __has_include("menus/Menus.h")
+#include "menus/MenuPack.h"
+#include "menus/Menus.h"
+#define AMB_HAVE_MENUS 1
+#endif
+#if __has_include("engine/Manager.h")
+#include "engine/Manager.h"
+#include "engine/Requirements.h"
+#define AMB_HAVE_ENGINE 1
 #endif
 
 #ifndef AMB_DEFAULT_ASSETS
@@ -300,7 +311,20 @@ int runWithSdl(const DesktopOptions& o) {
                 " holds no symbols; pass --assets with the folder of a valid pack");
   logLine("assets: " + std::to_string(runtime.library().allNames().size()) + " symbols from " +
           std::to_string(packs.size()) + " pack(s)");
-  for (const std::string& fault : rt::PackValidator(runtime.library()).run()) logLine("assets: warning: " + fault);
+  {
+    // A pack that lacks what the code needs still runs: the faults go to the log.
+    rt::PackValidator validator(runtime.library());
+#ifdef AMB_HAVE_SHELL
+    amb::requireShellSymbols(validator);
+#endif
+#ifdef AMB_HAVE_MENUS
+    amb::requireMenuSymbols(validator);
+#endif
+#ifdef AMB_HAVE_ENGINE
+    amb::requireEngineSymbols(validator);
+#endif
+    for (const std::string& fault : validator.run()) logLine("assets: warning: " + fault);
+  }
 
   const std::string saveDir =
       o.saveDir.empty() ? defaultSaveFolder([](const char* n) -> const char* { return std::getenv(n); }) : o.saveDir;
@@ -318,6 +342,12 @@ int runWithSdl(const DesktopOptions& o) {
     amb::MainOptions mo;
     mo.onMobile = 0;  // the desktop program
     mo.saveDir = saveDir;
+#ifdef AMB_HAVE_MENUS
+    amb::installMenus(mo.classes);
+#endif
+#ifdef AMB_HAVE_ENGINE
+    amb::Manager::install(mo.classes);
+#endif
     game = std::make_unique<amb::Main>(mo);
 #endif
   }

@@ -168,22 +168,19 @@ void StageRenderer::drawPrim(const rt::ShapePrim& p, const rt::Matrix& m, double
           pts.push_back(out(m, cx + rx * std::cos(t), cy + ry * std::sin(t)));
         }
       }
-      std::vector<SDL_FPoint> outline = pts;
-      if (hasFill) fillConvex(outline, toColor(p.fill, alpha));
-      if (hasLine) stroke(outline, true, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
+      if (hasFill) fillConvex(pts, toColor(p.fill, alpha));
+      if (hasLine) stroke(pts, true, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
       break;
     }
     case K::Polygon: {
       for (const rt::Point& q : p.pts) pts.push_back(out(m, q.x, q.y));
-      std::vector<SDL_FPoint> outline = pts;
-      if (hasFill) fillPolygon(outline, toColor(p.fill, alpha));
-      if (hasLine) stroke(outline, true, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
+      if (hasFill) fillPolygon(pts, toColor(p.fill, alpha));
+      if (hasLine) stroke(pts, true, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
       break;
     }
     case K::Line: {
       for (const rt::Point& q : p.pts) pts.push_back(out(m, q.x, q.y));
-      std::vector<SDL_FPoint> line = pts;
-      if (hasLine) stroke(line, false, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
+      if (hasLine) stroke(pts, false, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
       break;
     }
     case K::Label: {
