@@ -83,7 +83,9 @@ private:
 class PlayRecorder : public ::testing::Test {
 protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "amb-play-recorder";
+    // One folder per test: ctest runs them side by side.
+    dir_ = std::filesystem::temp_directory_path() /
+           ("amb-play-recorder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "desktop");
     std::filesystem::create_directories(dir_ / "replay");
