@@ -165,6 +165,19 @@ TEST_F(PlayRunner, ShowAndDumpDescribeTheScene) {
   EXPECT_NE(o.find("\"talking\": \"key\""), std::string::npos) << o;
 }
 
+TEST_F(PlayRunner, TheSameScriptAndSeedPlayTheSameGame) {
+  const std::string script =
+      "seed 3\nstart\nchapter 1\nclick 2\nclick 3\nclick 51\nwait 1\nuse 51 on 5\nwait 2\ndump\n";
+  auto dumpOf = [&] {
+    EXPECT_EQ(play(script), 0) << err.str();
+    std::string o = out.str();
+    return o.substr(0, o.find("play: "));  // the summary's wall time differs
+  };
+  const std::string first = dumpOf();
+  EXPECT_NE(first.find("\"scene\": 20"), std::string::npos) << first;
+  EXPECT_EQ(dumpOf(), first);
+}
+
 TEST(PlayCommandLine, ArgumentsAndUnreadableInputsCannotRun) {
   EXPECT_EQ(play::runPlayer({"--play"}), 2);
   EXPECT_EQ(play::runPlayer({"--play", "/nonexistent/x.play"}), 2);
