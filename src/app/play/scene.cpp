@@ -510,6 +510,11 @@ std::string sceneShow(app::Game& game) {
     }
   };
   list(m.runningMenu(), "pop-up");
+  // Main's own parts a press can reach: the menu button, the talking bar.
+  for (rt::DisplayObject* o : {static_cast<rt::DisplayObject*>(m.menuKnop()), static_cast<rt::DisplayObject*>(m.runningTalking())}) {
+    if (!o || !o->visible) continue;
+    if (auto pt = reachablePoint(stage, *o, {})) s << "host:\n  @" << o->name << "  at " << pt->x << " " << pt->y << "\n";
+  }
   amb::Manager* mg = manager(game);
   if (!mg) {
     list(m.runningLevel(), "screen");
