@@ -26,7 +26,7 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
   s.seed = options.seed;
   g->runtime_ = std::make_unique<rt::Runtime>(std::move(s));
   rt::SymbolLibrary& lib = g->runtime_->library();
-  if (auto err = lib.loadPack(AMB_DEFAULT_ASSETS)) {
+  if (auto err = lib.loadPack(options.shippedPack)) {
     error = err->message;
     return nullptr;
   }

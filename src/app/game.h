@@ -18,6 +18,8 @@
 namespace app {
 
 struct GameOptions {
+  // The shipped pack's folder (an installed program passes where it lies).
+  std::string shippedPack = AMB_DEFAULT_ASSETS;
   // Pack folders stacked over the shipped pack, in order.
   std::vector<std::string> assets;
   // The folder of the save files. Empty: no store (nothing read or written).

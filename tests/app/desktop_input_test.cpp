@@ -6,10 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/desktop/front_end.h"
 #include "app/desktop/fonts.h"
+#include "app/desktop/frame_clock.h"
+#include "app/desktop/log.h"
+#include "app/desktop/offscreen.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -115,6 +123,43 @@ TEST_F(DesktopInput, FocusChangesAreTheApplicationsEvents) {
   fe.windowChanged(FE::WindowChange::FocusGained);
   runtime->tick();
   EXPECT_EQ(events, (std::vector<rt::AppEvent>{rt::AppEvent::Deactivate, rt::AppEvent::Activate}));
+}
+
+TEST_F(DesktopInput, ScreenshotRunsTheTicksAndTheTraceGoesToTheLog) {
+  const std::string dir = ::testing::TempDir() + "amb-trace-" + std::to_string(::getpid());
+  ASSERT_TRUE(app::openLogFile(dir + "/log.txt"));
+  int ticks = 0;
+  runtime->addFrameListener([&] { rt::trace("tick " + std::to_string(++ticks)); });
+  std::string error;
+  ASSERT_TRUE(fe.screenshot(3, dir + "/shot.png", error)) << error;
+  app::closeLogFile();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_TRUE(runtime->trace().lines().empty());  // drained into the log
+  std::ifstream in(dir + "/log.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("trace: tick 1\ntrace: tick 2\ntrace: tick 3\n"), std::string::npos) << text.str();
+  EXPECT_EQ(app::loadImage(dir + "/shot.png").width, 1600);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(DesktopFrameClock, FixedStepWithBoundedCatchUp) {
+  app::FrameClock clock(1.0 / 30);
+  EXPECT_EQ(clock.advance(0), 1);  // the first tick runs at once
+  struct Step {
+    double seconds;
+    int ticks;
+  };
+  // Real time in, ticks out: whole steps only, the remainder kept.
+  for (const Step& s : {Step{0.01, 0}, Step{0.03, 1}, Step{1.0 / 30, 1}, Step{0.5, 4}, Step{0.0, 0}, Step{-1, 0},
+                        Step{2.0 / 30 + 0.001, 2}}) {
+    EXPECT_EQ(clock.advance(s.seconds), s.ticks) << s.seconds;
+  }
+  // After a long stall the backlog is dropped, not run later.
+  EXPECT_EQ(clock.advance(10), app::FrameClock::kMaxCatchUp);
+  EXPECT_EQ(clock.advance(0), 0);
+  EXPECT_GT(clock.untilNext(), 0);
+  EXPECT_LE(clock.untilNext(), 1.0 / 30);
 }
 
 }  // namespace

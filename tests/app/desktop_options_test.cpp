@@ -118,6 +118,15 @@ TEST(DesktopLog, PathFollowsXdgStateHome) {
   EXPECT_EQ(app::logFilePath(fakeEnv), "");
 }
 
+TEST(DesktopSaveFolder, FollowsXdgDataHome) {
+  gEnv = {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}};
+  EXPECT_EQ(app::defaultSaveFolder(fakeEnv), "/data/Velmoor/Ambrelle");
+  gEnv = {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/p"}};
+  EXPECT_EQ(app::defaultSaveFolder(fakeEnv), "/home/p/.local/share/Velmoor/Ambrelle");
+  gEnv = {};
+  EXPECT_EQ(app::defaultSaveFolder(fakeEnv), "");
+}
+
 }  // namespace
 
 #endif  // AMB_HAVE_DESKTOP

@@ -30,6 +30,8 @@ namespace {
 const std::string kFixture = std::string(AMB_TEST_DATA) + "/desktop/fixture-pack";
 const std::string kGolden = std::string(AMB_TEST_DATA) + "/desktop/golden/fixture-scene.png";
 
+fs::path stateHome() { return fs::temp_directory_path() / ("amb-desktop-state-" + std::to_string(getpid())); }
+
 struct Result {
   int exitCode = -1;
   std::string err;  // standard error
@@ -58,7 +60,7 @@ Result run(std::vector<std::string> argv, const std::vector<std::string>& unset 
   }
   envs.insert(envs.end(), set.begin(), set.end());
   // Each run gets a log folder of its own.
-  envs.push_back("XDG_STATE_HOME=" + (fs::temp_directory_path() / "amb-desktop-state").string());
+  envs.push_back("XDG_STATE_HOME=" + stateHome().string());
   std::vector<char*> av, ev;
   for (auto& a : argv) av.push_back(a.data());
   av.push_back(nullptr);
@@ -141,6 +143,11 @@ TEST(DesktopProgram, ScreenshotOfTheFixtureSceneShowsItsContent) {
   ASSERT_FALSE(img.empty());
   EXPECT_EQ(img.width, 800);
   EXPECT_EQ(img.height, 480);
+  // The log went to its file too.
+  std::ifstream log(stateHome() / "Velmoor/Ambrelle/log.txt");
+  std::stringstream logText;
+  logText << log.rdbuf();
+  EXPECT_NE(logText.str().find("screenshot: "), std::string::npos) << logText.str();
   std::set<std::uint32_t> colours(img.pixels.begin(), img.pixels.end());
   EXPECT_GT(colours.size(), 10u) << "not one flat colour";
   expectProbes(img, 1);

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "app/desktop/letterbox.h"
 #include "app/desktop/offscreen.h"
+#include "app/desktop/triangulate.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -169,6 +173,70 @@ TEST_F(DesktopRenderer, SolidBitmapsDraw) {
   canvas.drawStage(stage);
   EXPECT_EQ(rgb(at(20, 410)), 0x00FFFFu);
   EXPECT_EQ(rgb(at(55, 410)), 0u);
+}
+
+TEST_F(DesktopRenderer, PngBitmapsDrawScaledToTheirSizeAndMissingOnesDrawNothing) {
+  // A 20 by 10 picture: left half red, right half blue, made with a canvas.
+  const std::string png = ::testing::TempDir() + "amb-bitmap-test.png";
+  {
+    app::OffscreenCanvas picture(800, 480);
+    rt::Stage scene;
+    scene.addChild(rectShape(0, 0, 400, 480, 0xFFFF0000));
+    scene.addChild(rectShape(400, 0, 400, 480, 0xFF0000FF));
+    picture.drawStage(scene);
+    ASSERT_TRUE(picture.savePng(png));
+  }
+  auto b = rt::make<rt::Bitmap>();
+  b->imagePath = png;
+  b->bitmapWidth = 80;  // drawn at a tenth of its pixel size
+  b->bitmapHeight = 48;
+  b->x = 100;
+  b->y = 100;
+  b->smoothing = false;
+  stage.addChild(b);
+  auto missing = rt::make<rt::Bitmap>();
+  missing->imagePath = "/no/such/picture.png";
+  missing->bitmapWidth = 50;
+  missing->bitmapHeight = 50;
+  missing->x = 300;
+  stage.addChild(missing);
+  canvas.drawStage(stage);
+  EXPECT_EQ(rgb(at(110, 120)), 0xFF0000u);
+  EXPECT_EQ(rgb(at(170, 120)), 0x0000FFu);
+  EXPECT_EQ(rgb(at(185, 120)), 0u);  // past its width
+  EXPECT_EQ(rgb(at(320, 20)), 0u);
+  std::remove(png.c_str());
+}
+
+// The triangle geometry of the accelerated renderers: the triangles of a
+// polygon cover exactly its area, whichever way it winds.
+TEST(DesktopTriangulate, TrianglesCoverThePolygonExactly) {
+  auto area = [](const std::vector<rt::Point>& p) {
+    double a = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) a += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    return std::abs(a) / 2;
+  };
+  const std::vector<std::vector<rt::Point>> shapes = {
+      {{0, 0}, {10, 0}, {0, 10}},                                                           // a triangle
+      {{100, 100}, {130, 100}, {130, 170}, {170, 170}, {170, 100}, {200, 100}, {200, 200}, {100, 200}},  // a U
+      {{0, 0}, {10, 0}, {10, 10}, {5, 3}, {0, 10}},                                         // an arrow head
+  };
+  for (auto pts : shapes) {
+    for (int winding = 0; winding < 2; ++winding) {
+      const std::vector<int> tris = app::triangulate(pts);
+      ASSERT_EQ(tris.size() % 3, 0u);
+      EXPECT_EQ(tris.size() / 3, pts.size() - 2);
+      double sum = 0;
+      for (std::size_t t = 0; t < tris.size(); t += 3)
+        sum += area({pts[tris[t]], pts[tris[t + 1]], pts[tris[t + 2]]});
+      EXPECT_NEAR(sum, area(pts), 1e-9);
+      std::reverse(pts.begin(), pts.end());
+    }
+  }
+  // Degenerate input gives triangles or nothing, and ends.
+  EXPECT_TRUE(app::triangulate(std::vector<rt::Point>{{0, 0}, {1, 1}}).empty());
+  EXPECT_EQ(app::triangulate(std::vector<rt::Point>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}).size() % 3, 0u);
+  EXPECT_EQ(app::triangulate(std::vector<rt::Point>{{0, 0}, {10, 10}, {10, 0}, {0, 10}}).size() % 3, 0u);  // a bow tie
 }
 
 TEST(DesktopLetterbox, WideWindowPutsTheStageInTheMiddle) {

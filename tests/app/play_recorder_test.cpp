@@ -48,6 +48,10 @@ public:
     rec_.pointerUp(x, y);
     game_->runtime().queuePointerUp(x, y);
   }
+  void leave() {
+    rec_.pointerLeave();
+    game_->runtime().queuePointerLeave();
+  }
   void focus(bool gained) {
     rec_.focus(gained);
     game_->runtime().queueAppEvent(gained ? rt::AppEvent::Activate : rt::AppEvent::Deactivate);
@@ -79,7 +83,9 @@ private:
 class PlayRecorder : public ::testing::Test {
 protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "amb-play-recorder";
+    // One folder per test: ctest runs them side by side.
+    dir_ = std::filesystem::temp_directory_path() /
+           ("amb-play-recorder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "desktop");
     std::filesystem::create_directories(dir_ / "replay");
@@ -128,6 +134,9 @@ std::string recordSession(const std::string& saveDir, int* scene = nullptr) {
   s.ticks(40);
   s.up(290, 100);
   s.ticks(40);
+  s.move(820, 100);
+  s.leave();
+  s.ticks(3);
   s.focus(false);
   s.ticks(10);
   s.focus(true);
@@ -149,7 +158,7 @@ TEST_F(PlayRecorder, ARecordedSessionReplaysToTheSameState) {
   ASSERT_EQ(scene, 20) << text;  // the session really reached the shed
   EXPECT_EQ(text.rfind("# A recorded session", 0), 0u);
   EXPECT_NE(text.find("seed 5\nstart\nticks 20\nmove "), std::string::npos) << text;
-  EXPECT_NE(text.find("focus lost\nticks 10\nfocus gained\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("move 820 100\nleave\nticks 3\nfocus lost\nticks 10\nfocus gained\n"), std::string::npos) << text;
   EXPECT_NE(text.find("expect scene 20\nexpect inventory has 51\nexpect inventory count 1\n"), std::string::npos)
       << text;
   std::string err;

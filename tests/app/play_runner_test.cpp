@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/play/runner.h"
@@ -151,6 +152,45 @@ TEST_F(PlayRunner, SceneTargetsThatDoNotExistCannotRun) {
     EXPECT_EQ(play(std::string("start\nchapter 1\n") + line + "\n"), 2) << line;
     EXPECT_NE(err.str().find(says), std::string::npos) << line << ": " << err.str();
   }
+}
+
+TEST_F(PlayRunner, ShowAndDumpDescribeTheScene) {
+  EXPECT_EQ(play("start\nchapter 1\ngoto 20\nshow\nclick 51\nwait 1\ndump\n"), 0) << err.str();
+  const std::string o = out.str();
+  EXPECT_NE(o.find("scene 20 of chapter 1, offset 0:\n"), std::string::npos) << o;
+  EXPECT_NE(o.find("  5 (d5) frame 1 \"chest \xc2\xb7 locked\"  click at 450 250\n"), std::string::npos) << o;
+  EXPECT_NE(o.find("  51 (d51) frame 1 \"key\"  click at 250 330\n"), std::string::npos) << o;
+  EXPECT_NE(o.find("\"scene\": 20"), std::string::npos) << o;
+  EXPECT_NE(o.find("\"inventory\": [\n  {\n   \"item\": 51,\n   \"slot\": 1\n  }\n ]"), std::string::npos) << o;
+  EXPECT_NE(o.find("\"talking\": \"key\""), std::string::npos) << o;
+}
+
+TEST_F(PlayRunner, TheSameScriptAndSeedPlayTheSameGame) {
+  const std::string script =
+      "seed 3\nstart\nchapter 1\nclick 2\nclick 3\nclick 51\nwait 1\nuse 51 on 5\nwait 2\ndump\n";
+  auto dumpOf = [&] {
+    EXPECT_EQ(play(script), 0) << err.str();
+    std::string o = out.str();
+    return o.substr(0, o.find("play: "));  // the summary's wall time differs
+  };
+  const std::string first = dumpOf();
+  EXPECT_NE(first.find("\"scene\": 20"), std::string::npos) << first;
+  EXPECT_EQ(dumpOf(), first);
+}
+
+TEST(PlayCommandLine, ArgumentsAndUnreadableInputsCannotRun) {
+  EXPECT_EQ(play::runPlayer({"--play"}), 2);
+  EXPECT_EQ(play::runPlayer({"--play", "/nonexistent/x.play"}), 2);
+  EXPECT_EQ(play::runPlayer({"--play", "x.play", "--seed", "-3"}), 2);
+  EXPECT_EQ(play::runPlayer({"--play", "x.play", "--frobnicate"}), 2);
+  // A pack that cannot be loaded stops the run at start.
+  const auto dir = std::filesystem::temp_directory_path() / "amb-play-cli";
+  std::filesystem::create_directories(dir);
+  const auto script = dir / "s.play";
+  std::ofstream(script) << "start\nexpect screen 0\n";
+  EXPECT_EQ(play::runPlayer({"--play", script.string(), "--save-dir", (dir / "saves").string()}), 0);
+  EXPECT_EQ(play::runPlayer({"--play", script.string(), "--assets", (dir / "no-such-pack").string()}), 2);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST(PlayScript, EveryWordParsesWithItsArguments) {
       {"move 10 20", Op::Move, {10, 20}},
       {"down -5 500", Op::Down, {-5, 500}},
       {"up 1 2", Op::Up, {1, 2}},
+      {"leave", Op::Leave, {}},
       {"expect scene 2", Op::ExpectScene, {2}},
       {"expect screen 0", Op::ExpectScreen, {0}},
       {"expect popup 13", Op::ExpectPopup, {13}},
@@ -161,7 +162,7 @@ TEST(PlayScript, ScriptsThatCannotRunNameTheLine) {
 TEST(PlayScript, ActingCommandsAreTheOnesThatWaitForIdle) {
   for (Op op : {Op::Click, Op::Tap, Op::Use, Op::Arrow, Op::Screen, Op::Chapter, Op::Goto, Op::KeyBack, Op::Focus})
     EXPECT_TRUE(play::acts(op));
-  for (Op op : {Op::Move, Op::Down, Op::Up, Op::Wait, Op::Ticks, Op::Idle, Op::Dump, Op::ExpectScreen})
+  for (Op op : {Op::Move, Op::Down, Op::Up, Op::Leave, Op::Wait, Op::Ticks, Op::Idle, Op::Dump, Op::ExpectScreen})
     EXPECT_FALSE(play::acts(op));
   EXPECT_TRUE(play::isCheck(Op::ExpectSaved));
   EXPECT_FALSE(play::isCheck(Op::Show));

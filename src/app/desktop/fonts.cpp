@@ -1,5 +1,6 @@
 #include "app/desktop/fonts.h"
 
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -45,7 +46,8 @@ constexpr int kMeasureMin = 4;
 }  // namespace
 
 FontLibrary::FontLibrary() {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // SDL_ttf counts its users: every library starts and ends it once.
+  if (TTF_Init() != 0) {
     logLine(std::string("fonts: SDL_ttf could not start (") + TTF_GetError() + "); no text will be drawn");
     return;
   }

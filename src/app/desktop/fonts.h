@@ -8,8 +8,6 @@
 // chosen face lacks is set in the CJK face when that one has them; anything
 // still missing shows the face's box glyph.
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +18,9 @@
 #include <vector>
 
 #include "platform/display.h"
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // as SDL_ttf declares it
 
 namespace app {
 

@@ -1,5 +1,6 @@
 #include "app/desktop/front_end.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <filesystem>
 
 #include "app/desktop/fonts.h"
+#include "app/desktop/frame_clock.h"
 #include "app/desktop/log.h"
 #include "app/desktop/mixer_sound.h"
 #include "app/desktop/options.h"
@@ -15,19 +17,28 @@
 #include "app/desktop/system_service.h"
 #include "platform/validate.h"
 
+// The game itself: each layer joins in once it is part of the build.
+#if __has_include("shell/Main.h")
+#include "shell/Main.h"
+#include "shell/ShellPack.h"
+#define AMB_HAVE_SHELL 1
+#endif
+#if __has_include("menus/Menus.h")
+#include "menus/MenuPack.h"
+#include "menus/Menus.h"
+#define AMB_HAVE_MENUS 1
+#endif
+#if __has_include("engine/Manager.h")
+#include "engine/Manager.h"
+#include "engine/Requirements.h"
+#define AMB_HAVE_ENGINE 1
+#endif
+
 #ifndef AMB_DEFAULT_ASSETS
 #define AMB_DEFAULT_ASSETS "assets"
 #endif
 
 namespace app {
-
-namespace {
-
-// Ticks run at most this many at once to catch up after a stall; time
-// beyond that is dropped, so the game slows down instead of racing.
-constexpr int kMaxCatchUp = 4;
-
-}  // namespace
 
 DesktopFrontEnd::DesktopFrontEnd() = default;
 
@@ -210,28 +221,22 @@ void DesktopFrontEnd::draw() {
 void DesktopFrontEnd::present() { SDL_RenderPresent(renderer_); }
 
 void DesktopFrontEnd::run() {
-  const double step = rt::Runtime::kTickSeconds;
+  FrameClock clock(rt::Runtime::kTickSeconds);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  double due = step;  // time banked toward the next tick; the first tick runs at once
   SDL_Event e;
   for (;;) {
-    const double wait = step - due;
+    // Sleep in the event queue until the next tick is due.
+    const double wait = clock.untilNext();
     if (wait > 0.001 && SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(wait * 1000)))) {
       if (!handle(e)) return;
     }
     while (SDL_PollEvent(&e))
       if (!handle(e)) return;
     const Uint64 now = SDL_GetPerformanceCounter();
-    due += static_cast<double>(now - last) / freq;
+    const int n = clock.advance(static_cast<double>(now - last) / freq);
     last = now;
-    int n = 0;
-    while (due >= step && n < kMaxCatchUp) {
-      tick();
-      due -= step;
-      ++n;
-    }
-    if (due >= step) due = 0;
+    for (int i = 0; i < n; ++i) tick();
     if (n > 0) {
       updateCursor();
       draw();
@@ -241,13 +246,13 @@ void DesktopFrontEnd::run() {
 }
 
 bool DesktopFrontEnd::screenshot(int ticks, const std::string& file, std::string& error) {
+  // The window's own events (focus, exposure) are read and dropped: the
+  // picture shows the game as the ticks alone make it.
   SDL_Event e;
   for (int i = 0; i < ticks; ++i) {
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) break;
+    while (SDL_PollEvent(&e)) {
+    }
     tick();
-  }
-  while (SDL_PollEvent(&e)) {
   }
   draw();
   int w = 0, h = 0;
@@ -306,14 +311,46 @@ int runWithSdl(const DesktopOptions& o) {
                 " holds no symbols; pass --assets with the folder of a valid pack");
   logLine("assets: " + std::to_string(runtime.library().allNames().size()) + " symbols from " +
           std::to_string(packs.size()) + " pack(s)");
-  for (const std::string& fault : rt::PackValidator(runtime.library()).run()) logLine("assets: warning: " + fault);
+  {
+    // A pack that lacks what the code needs still runs: the faults go to the log.
+    rt::PackValidator validator(runtime.library());
+#ifdef AMB_HAVE_SHELL
+    amb::requireShellSymbols(validator);
+#endif
+#ifdef AMB_HAVE_MENUS
+    amb::requireMenuSymbols(validator);
+#endif
+#ifdef AMB_HAVE_ENGINE
+    amb::requireEngineSymbols(validator);
+#endif
+    for (const std::string& fault : validator.run()) logLine("assets: warning: " + fault);
+  }
 
+  const std::string saveDir =
+      o.saveDir.empty() ? defaultSaveFolder([](const char* n) -> const char* { return std::getenv(n); }) : o.saveDir;
+#ifdef AMB_HAVE_SHELL
+  std::unique_ptr<amb::Main> game;
+#endif
   if (!o.show.empty()) {
+    // Developer view: one symbol alone on the stage instead of the game.
     rt::DisplayPtr obj = runtime.library().create(o.show);
     if (!obj) return fail("the loaded packs have no clip or bitmap named \"" + o.show + "\"");
     runtime.stage().addChild(obj);
+  } else {
+#ifdef AMB_HAVE_SHELL
+    logLine("save folder: " + (saveDir.empty() ? std::string("none (nothing is saved)") : saveDir));
+    amb::MainOptions mo;
+    mo.onMobile = 0;  // the desktop program
+    mo.saveDir = saveDir;
+#ifdef AMB_HAVE_MENUS
+    amb::installMenus(mo.classes);
+#endif
+#ifdef AMB_HAVE_ENGINE
+    amb::Manager::install(mo.classes);
+#endif
+    game = std::make_unique<amb::Main>(mo);
+#endif
   }
-  if (!o.saveDir.empty()) logLine("save folder: " + o.saveDir);
 
   DesktopFrontEnd fe;
   std::string error;
@@ -332,6 +369,11 @@ int runWithSdl(const DesktopOptions& o) {
   }
   fe.run();
   system->setWindow(nullptr);
+#ifdef AMB_HAVE_SHELL
+  // A save the game asked for waits up to a second to merge requests: let
+  // it happen before the program ends.
+  for (int i = 0; game && game->savePending() && i < 2 * rt::Runtime::kTicksPerSecond; ++i) runtime.tick();
+#endif
   return 0;
 }
 
@@ -355,6 +397,8 @@ int runDesktop(const std::vector<std::string>& args) {
   const std::string logPath = logFilePath([](const char* n) -> const char* { return std::getenv(n); });
   if (!openLogFile(logPath) && !logPath.empty()) logLine("log: cannot write " + logPath + "; logging to standard error only");
 
+  // A click on the window while another has the focus still counts.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     const int rc = fail(std::string("no display is available (") + SDL_GetError() +
                         "); run the game in a desktop session, or under xvfb-run for a screenshot");

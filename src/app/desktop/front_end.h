@@ -5,14 +5,17 @@
 // Alt+Enter for full screen, focus changes as the application's activate
 // and deactivate events.
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/desktop/letterbox.h"
 #include "platform/runtime.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Cursor;
+union SDL_Event;
 
 namespace app {
 

@@ -1,5 +1,8 @@
 #include "app/desktop/mixer_sound.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,8 +87,8 @@ rt::SoundOutput::Voice MixerSoundOutput::start(const std::string& file, int loop
     if (Mix_Chunk* c = chunk(file)) {
       const int ch = freeChannel();
       // `loops` counts plays in all; the mixer counts repeats after the first.
+      if (ch >= 0) Mix_Volume(ch, mixVolume(volume));
       if (ch >= 0 && Mix_PlayChannel(ch, c, std::max(1, loops) - 1) == ch) {
-        Mix_Volume(ch, mixVolume(volume));
         channelVoice_[static_cast<std::size_t>(ch)] = v;
         s.channel = ch;
       }

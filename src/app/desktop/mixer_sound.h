@@ -4,14 +4,13 @@
 // kept. Without an audio device, or with --mute, every voice is silent but
 // behaves the same: it plays until stopped.
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/sound.h"
+
+struct Mix_Chunk;
 
 namespace app {
 

@@ -96,6 +96,12 @@ std::string desktopHelpText() {
          "Keys: F11 or Alt+Enter toggles full screen.\n";
 }
 
+std::string defaultSaveFolder(const char* (*getenvFn)(const char*)) {
+  if (const char* d = getenvFn("XDG_DATA_HOME"); d && *d == '/') return std::string(d) + "/Velmoor/Ambrelle";
+  if (const char* h = getenvFn("HOME"); h && *h) return std::string(h) + "/.local/share/Velmoor/Ambrelle";
+  return {};
+}
+
 std::string languageFromLocale(std::string_view locale) {
   // language[_territory][.codeset][@modifier]
   std::size_t end = locale.find_first_of(".@");

@@ -44,4 +44,9 @@ std::string languageFromLocale(std::string_view locale);
 // rule above; empty when none does. `getenv` is injectable for tests.
 std::string languageFromEnvironment(const char* (*getenvFn)(const char*));
 
+// The folder of the saved game: $XDG_DATA_HOME/Velmoor/Ambrelle (an
+// absolute XDG_DATA_HOME only), else ~/.local/share/Velmoor/Ambrelle; empty
+// when neither variable helps.
+std::string defaultSaveFolder(const char* (*getenvFn)(const char*));
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/desktop/renderer.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "app/desktop/fonts.h"
 #include "app/desktop/log.h"
+#include "app/desktop/triangulate.h"
 
 namespace app {
 
@@ -27,17 +29,6 @@ SDL_FPoint out(const rt::Matrix& m, double x, double y) {
 
 // Output pixels per local unit (the geometric mean of the two axes).
 double pixelScale(const rt::Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
-
-float cross(SDL_FPoint o, SDL_FPoint a, SDL_FPoint b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-bool inTriangle(SDL_FPoint p, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
-  float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-  bool neg = d1 < 0 || d2 < 0 || d3 < 0;
-  bool pos = d1 > 0 || d2 > 0 || d3 > 0;
-  return !(neg && pos);
-}
 
 // Text rendered larger than this is drawn from a coarser size and scaled,
 // so that growing text does not open a font for every pixel size.
@@ -62,47 +53,6 @@ bool axisAligned(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d, SDL_FRe
 }
 
 }  // namespace
-
-std::vector<int> triangulate(const std::vector<SDL_FPoint>& pts) {
-  std::vector<int> tris;
-  const int n = static_cast<int>(pts.size());
-  if (n < 3) return tris;
-  double area = 0;
-  for (int i = 0; i < n; ++i) {
-    const SDL_FPoint &a = pts[i], &b = pts[(i + 1) % n];
-    area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-  }
-  std::vector<int> v(n);
-  for (int i = 0; i < n; ++i) v[i] = area >= 0 ? i : n - 1 - i;
-
-  while (v.size() > 3) {
-    const int m = static_cast<int>(v.size());
-    bool clipped = false;
-    for (int i = 0; i < m; ++i) {
-      int ia = v[(i + m - 1) % m], ib = v[i], ic = v[(i + 1) % m];
-      SDL_FPoint a = pts[ia], b = pts[ib], c = pts[ic];
-      if (cross(a, b, c) <= 0) continue;  // reflex or flat corner
-      bool empty = true;
-      for (int k = 0; k < m && empty; ++k) {
-        int ik = v[k];
-        if (ik == ia || ik == ib || ik == ic) continue;
-        if (inTriangle(pts[ik], a, b, c)) empty = false;
-      }
-      if (!empty) continue;
-      tris.insert(tris.end(), {ia, ib, ic});
-      v.erase(v.begin() + i);
-      clipped = true;
-      break;
-    }
-    if (!clipped) {
-      // Self-crossing or degenerate: fan out what is left.
-      for (int i = 1; i + 1 < m; ++i) tris.insert(tris.end(), {v[0], v[i], v[i + 1]});
-      return tris;
-    }
-  }
-  tris.insert(tris.end(), {v[0], v[1], v[2]});
-  return tris;
-}
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontLibrary* fonts) : r_(renderer), fonts_(fonts) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
@@ -218,22 +168,19 @@ void StageRenderer::drawPrim(const rt::ShapePrim& p, const rt::Matrix& m, double
           pts.push_back(out(m, cx + rx * std::cos(t), cy + ry * std::sin(t)));
         }
       }
-      std::vector<SDL_FPoint> outline = pts;
-      if (hasFill) fillConvex(outline, toColor(p.fill, alpha));
-      if (hasLine) stroke(outline, true, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
+      if (hasFill) fillConvex(pts, toColor(p.fill, alpha));
+      if (hasLine) stroke(pts, true, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
       break;
     }
     case K::Polygon: {
       for (const rt::Point& q : p.pts) pts.push_back(out(m, q.x, q.y));
-      std::vector<SDL_FPoint> outline = pts;
-      if (hasFill) fillPolygon(outline, toColor(p.fill, alpha));
-      if (hasLine) stroke(outline, true, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
+      if (hasFill) fillPolygon(pts, toColor(p.fill, alpha));
+      if (hasLine) stroke(pts, true, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
       break;
     }
     case K::Line: {
       for (const rt::Point& q : p.pts) pts.push_back(out(m, q.x, q.y));
-      std::vector<SDL_FPoint> line = pts;
-      if (hasLine) stroke(line, false, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
+      if (hasLine) stroke(pts, false, width, toColor(p.line, alpha), p.dashed, static_cast<float>(k));
       break;
     }
     case K::Label: {

@@ -92,9 +92,4 @@ private:
   std::uint64_t frame_ = 0;
 };
 
-// Ear-clipping triangulation of a simple polygon: index triples into `pts`.
-// Degenerate or self-crossing input still gives triangles (a fan of what is
-// left), never a hang.
-std::vector<int> triangulate(const std::vector<SDL_FPoint>& pts);
-
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/desktop/system_service.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 

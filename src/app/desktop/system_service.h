@@ -3,14 +3,14 @@
 // the operating system string, the browser through xdg-open, full screen
 // on the SDL window.
 
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
 #include <sys/types.h>
 
 #include "platform/system.h"
+
+struct SDL_Window;
 
 namespace app {
 

@@ -12,6 +12,7 @@
 //   rec.pointerMove(x, y); runtime.queuePointerMove(x, y);
 //   rec.pointerDown(x, y); runtime.queuePointerDown(x, y);
 //   rec.pointerUp(x, y);   runtime.queuePointerUp(x, y);
+//   rec.pointerLeave();    runtime.queuePointerLeave();
 //   rec.focus(false);      runtime.queueAppEvent(rt::AppEvent::Deactivate);
 //   ...after every tick:
 //   runtime.tick(); rec.ticked(game);
@@ -38,6 +39,8 @@ public:
   void pointerMove(double x, double y) { event("move", x, y); }
   void pointerDown(double x, double y) { event("down", x, y); }
   void pointerUp(double x, double y) { event("up", x, y); }
+  // The pointer left the window (the stage).
+  void pointerLeave() { word("leave"); }
   void focus(bool gained) { word(gained ? "focus gained" : "focus lost"); }
   void backKey() { word("key back"); }
 

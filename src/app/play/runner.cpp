@@ -179,7 +179,7 @@ void Runner::clickAt(double x, double y) {
   releaseAt(x, y);
 }
 
-rt::DisplayObject* Runner::findNamed(const Command& c, const Target& t, std::string& whereFound) {
+rt::DisplayObject* Runner::findNamed(const Target& t, std::string& whereFound) {
   amb::Main& m = game_->main();
   struct Root {
     rt::DisplayObject* obj;
@@ -196,7 +196,6 @@ rt::DisplayObject* Runner::findNamed(const Command& c, const Target& t, std::str
       return o;
     }
   }
-  (void)c;
   return nullptr;
 }
 
@@ -204,7 +203,7 @@ rt::Point Runner::pointOf(const Command& c, const Target& t) {
   rt::Stage& stage = game_->runtime().stage();
   if (t.kind == Target::Kind::Named) {
     std::string found;
-    rt::DisplayObject* o = findNamed(c, t, found);
+    rt::DisplayObject* o = findNamed(t, found);
     if (!o) cannotRun(c, "nothing named '" + t.text.substr(1) + "' in the pop-up, the screen or the host");
     auto p = reachablePoint(stage, *o, {});
     if (!p) cannotRun(c, "no point of '" + t.text + "' in " + found + " receives the pointer (covered, hidden or off the stage)");
@@ -294,6 +293,9 @@ void Runner::exec(const Command& c) {
       r->queuePointerMove(c.n[0], c.n[1]);
       r->queuePointerUp(c.n[0], c.n[1]);
       if (platform_ >= 5) r->queueTouchEnd(c.n[0], c.n[1]);
+      return;
+    case Op::Leave:
+      r->queuePointerLeave();
       return;
     case Op::Use:
     case Op::Select:
@@ -455,8 +457,12 @@ int Runner::run() {
     }
   } catch (const Stop& s) {
     code = s.code;
+  } catch (const std::exception& e) {
+    // The game never raises by design; if it does, the run stops there.
+    code = kCheckFailed;
+    failure_ = (last ? where(*last) + ": " + last->source : script_.name) + ": the game raised an error: " + e.what();
+    err() << failure_ << "\n";
   }
-  (void)last;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (options_.summary) {
     const char* verdict = code == kPassed ? "passed" : code == kCheckFailed ? "FAILED" : "could not run";

@@ -76,7 +76,7 @@ private:
   void releaseAt(double x, double y);
   void clickAt(double x, double y);
   rt::Point pointOf(const Command& c, const Target& t);
-  rt::DisplayObject* findNamed(const Command& c, const Target& t, std::string& where);
+  rt::DisplayObject* findNamed(const Target& t, std::string& where);
 
   void check(const Command& c);
   std::string dumpJson() const;

@@ -259,7 +259,7 @@ int swipe(app::Game& game, amb::Manager& mg, const std::string& dir, const Scene
   return 0;
 }
 
-int dragTarget(app::Game& game, amb::Manager& mg, const Command& c, const SceneActions& acts, std::string& why) {
+int dragTarget(amb::Manager& mg, const Command& c, const SceneActions& acts) {
   rt::Point from = acts.pointOf(c.target);
   rt::Point to = c.op == Op::DragTo ? rt::Point{c.n[0], c.n[1]} : rt::Point{from.x + c.n[0], from.y + c.n[1]};
   acts.press(from.x, from.y);
@@ -277,12 +277,10 @@ int dragTarget(app::Game& game, amb::Manager& mg, const Command& c, const SceneA
     acts.tick();
   }
   acts.release(to.x, to.y);
-  (void)game;
-  (void)why;
   return 0;
 }
 
-int turnTarget(app::Game& game, amb::Manager& mg, const Command& c, const SceneActions& acts, std::string& why) {
+int turnTarget(amb::Manager& mg, const Command& c, const SceneActions& acts, std::string& why) {
   std::string missing;
   rt::DisplayObject* shape = c.target.kind == Target::Kind::Item ? itemTarget(mg, c.target, missing) : nullptr;
   rt::Point from = acts.pointOf(c.target);
@@ -319,7 +317,6 @@ int turnTarget(app::Game& game, amb::Manager& mg, const Command& c, const SceneA
   }
   const double a = (angle - moved) * std::numbers::pi / 180;
   acts.release(cx + radius * std::sin(a), cy + radius * std::cos(a));
-  (void)game;
   return 0;
 }
 
@@ -393,9 +390,9 @@ int sceneAction(app::Game& game, const Command& c, const SceneActions& acts, std
     }
     case Op::DragTo:
     case Op::DragBy:
-      return dragTarget(game, *mg, c, acts, why);
+      return dragTarget(*mg, c, acts);
     case Op::Turn:
-      return turnTarget(game, *mg, c, acts, why);
+      return turnTarget(*mg, c, acts, why);
     case Op::Arrow:
       return arrow(game, *mg, c.word, acts, why);
     case Op::Swipe:
@@ -513,6 +510,11 @@ std::string sceneShow(app::Game& game) {
     }
   };
   list(m.runningMenu(), "pop-up");
+  // Main's own parts a press can reach: the menu button, the talking bar.
+  for (rt::DisplayObject* o : {static_cast<rt::DisplayObject*>(m.menuKnop()), static_cast<rt::DisplayObject*>(m.runningTalking())}) {
+    if (!o || !o->visible) continue;
+    if (auto pt = reachablePoint(stage, *o, {})) s << "host:\n  @" << o->name << "  at " << pt->x << " " << pt->y << "\n";
+  }
   amb::Manager* mg = manager(game);
   if (!mg) {
     list(m.runningLevel(), "screen");

@@ -261,6 +261,8 @@ std::optional<Command> LineParser::parse(std::string& error) {
   } else if (w == "move" || w == "down" || w == "up") {
     cmd_.op = w == "move" ? Op::Move : w == "down" ? Op::Down : Op::Up;
     ok = xy(1) && end(3);
+  } else if (w == "leave") {
+    ok = simple(Op::Leave);
   } else if (w == "dump") {
     ok = simple(Op::Dump);
   } else if (w == "show") {
@@ -381,6 +383,7 @@ bool acts(Op op) {
     case Op::Move:
     case Op::Down:
     case Op::Up:
+    case Op::Leave:
     case Op::Dump:
       return false;
     default:

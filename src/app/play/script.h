@@ -28,7 +28,7 @@ enum class Op {
   // Pointer and keys
   Click, Press, Release, Tap, Use, Select, DragTo, DragBy, Turn, Arrow, Swipe, Scroll, KeyBack, Focus,
   // Raw input
-  Move, Down, Up,
+  Move, Down, Up, Leave,
   // Checks
   ExpectScene, ExpectScreen, ExpectPopup, ExpectFrame, ExpectState, ExpectSlot, ExpectInventoryHas,
   ExpectInventoryLacks, ExpectInventoryCount, ExpectSelected, ExpectAchievement, ExpectAchievements,
