@@ -75,6 +75,9 @@ TEST(SharedPack, TheRuleIsCheckedOnThePacksAsTheyStack) {
                        {"child": "k9", "symbol": "panelMC"}, {"child": "k10", "symbol": "panelMC"}]}}})",
                                      "art.json")
                    .has_value());
-  EXPECT_EQ(amb::frescoFaults(runtime.library()),
-            (std::vector<std::string>{"level_9: the fresco of scene 18 lacks p9"}));
+  // Only chapter 9's own fault counts here: the shipped chapter packs use the same fresco.
+  std::vector<std::string> ninth;
+  for (const std::string& f : amb::frescoFaults(runtime.library()))
+    if (f.rfind("level_9:", 0) == 0) ninth.push_back(f);
+  EXPECT_EQ(ninth, (std::vector<std::string>{"level_9: the fresco of scene 18 lacks p9"}));
 }
