@@ -67,10 +67,13 @@ symbols = {}
 # Thought bubble, achievement notice, light spark
 
 BUBBLE_PICTURES = 40
+# What a bubble picture asks for, where the player needs it to go on (chapter 1: the eyes
+# behind the hatch, the fisherman's four pieces of tackle).
+BUBBLE_CAPTIONS = {1: "food?", 11: "a stick?", 12: "a line?", 13: "a hook?", 14: "a worm?"}
 symbols["wolkjePlaatje"] = {
     "kind": "clip", "frames": BUBBLE_PICTURES,
     "note": "The picture inside the thought bubble: one frame per bubble picture.",
-    "timeline": captioned_frames("thought", BUBBLE_PICTURES, [], (0, -6), size=6),
+    "timeline": captioned_frames("thought", BUBBLE_PICTURES, [], (0, -6), BUBBLE_CAPTIONS, size=6),
     "scripts": {"1": "stop"},
 }
 symbols["wolkjeDot"] = {"kind": "clip", "timeline": [{"shapes": [
