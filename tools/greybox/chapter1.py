@@ -270,7 +270,7 @@ pk_tl.append(child(6, "worm", clip("c1_worm", 1, [shapes(1, boxed(0, 0, 80, 26, 
 clip("c1_pumpkin", 7, pk_tl)
 
 # Scene 22: the bamboo, with the machete beside it
-stalk = clip("c1_stalk", 1, [shapes(1, boxed(-12, -200, 24, 200, "#6a7a48", "", 10))])
+stalk = clip("c1_stalk", 1, [shapes(1, [rect(-12, -200, 24, 200, "#6a7a48", "#c8ccd2"), label("stalk", 0, -190, 8)])])
 bb_caps = ["bamboo · standing (cut it)", "bamboo · cut once (click)", "bamboo · cut twice (click)",
            "bamboo · stick taken"]
 bb_tl = [shapes([1, 4], [rect(0, -210, 200, 210, "#2c3428", "#4a5440")])]
@@ -517,13 +517,13 @@ kaak = clip("c1_goatJaw", 1, [shapes(1, boxed(-20, -6, 50, 14, "#8a7a6a", "jaw",
 g_head = clip("c1_goatHead", 1, [shapes(1, boxed(0, -45, 100, 70, "#9a8a7a", "goat's head", 10, "#202020")),
                                  child(1, "kaak", kaak, 40, 30)])
 trough = clip("c1_trough", 1, [shapes(1, boxed(0, 0, 220, 50, "#4a4038", "trough", 11))])
-t_blood = clip("c1_troughBlood", 1, [shapes(1, [rect(0, 0, 200, 12, BLOOD, None)])])
+t_blood = clip("c1_troughBlood", 1, [shapes(1, [rect(0, 0, 200, 6, BLOOD, None)])])
 d_head = clip("c1_goatDrinking", 1, [shapes(1, boxed(-30, -20, 60, 40, "#9a8a7a", "drinking", 9, "#202020"))])
 gt_caps = ["goat · thirsty · use the trough", "goat · blood in the trough", "goat · it drank (click)",
            "goat · a leech shows (take)", "goat · leech taken"]
 gt_tl = [shapes(i, [rect(150, 140, 350, 170, REACT, "#c8ccd2"), label(c, 325, 150, 11)])
          for i, c in enumerate(gt_caps, 1)]
-gt_tl += [child([1, 5], "bak", trough, 200, 340), child([2, 5], "bloed", t_blood, 210, 346),
+gt_tl += [child([1, 5], "bak", trough, 200, 340), child([2, 5], "bloed", t_blood, 210, 346, scaleY=2),
           child([2, 3], "drinkHoofd", d_head, 310, 330), child([1, 5], "hoofd", g_head, 510, 200),
           child(4, "zuiger", "c1_leech", 300, 240, scale=1.6)]
 clip("c1_goat", 5, gt_tl)
