@@ -261,3 +261,73 @@ TEST(WellTop, TheThirdClickOfAVisitWinsTheFourthSpeaks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Goat, TheMacheteCountsOnlyOnItsBodyAndOnce) {
+  World w;
+  w.open(48);
+  w.hold(71);
+  w.click(1, "hoofd");
+  EXPECT_FALSE(w.won(2)) << "on the head the head's row comes first";
+  w.ticks(30);
+  w.click(1, "bak");
+  EXPECT_TRUE(w.won(2));
+  EXPECT_EQ(w.info(66, 0), 1);
+  EXPECT_EQ(w.item(1)->currentFrame(), 1) << "the machete does not advance the goat";
+}
+
+TEST(SmallChest, BarsShortOfTheirEndLeaveItShut) {
+  World w;
+  w.open(37);
+  w.drag(1, "balk1", 70, 0);
+  w.drag(1, "balk2", 30, 0);
+  EXPECT_EQ(w.item(1)->currentFrame(), 1);
+  w.drag(1, "balk2", 40, 0);
+  EXPECT_EQ(w.item(1)->currentFrame(), 2);
+  EXPECT_EQ(w.state(37, 1), 2);
+  w.click(1, "draad");
+  EXPECT_TRUE(w.has(12));
+  EXPECT_EQ(w.state(37, 1), 3);
+}
+
+TEST(Letter, TranslatesItsLinesOnlyInAnotherLanguage) {
+  for (int language : {0, 3}) {
+    World w(false, language);
+    w.open(34);
+    w.click(1);
+    w.ticks(40);
+    ASSERT_EQ(w.item(1)->currentFrame(), 3);
+    EXPECT_EQ(w.info(88, 4), language ? 1 : 0) << "the hint about translating";
+    w.ticks(200);
+    w.click(1, "vlak2");
+    if (language)
+      EXPECT_EQ(w.words(), "your mother has died. The island is not the same without her.");
+    else
+      EXPECT_NE(w.words(), "your mother has died. The island is not the same without her.");
+  }
+}
+
+TEST(WaterPump, AStreamWithoutAJugEndsAndAJugPlacedUnderItFillsAtOnce) {
+  World w;
+  w.open(31);
+  w.click(1, "hendel");
+  EXPECT_EQ(w.item(1)->currentFrame(), 2);
+  w.ticks(70);
+  EXPECT_EQ(w.item(1)->currentFrame(), 1) << "the stream ends after two seconds";
+  EXPECT_EQ(w.state(31, 1), 1) << "frame 2 is never recorded";
+  w.click(1, "hendel");
+  w.ticks(5);
+  w.hold(5);
+  w.ticks(40);  // the handle's lock
+  w.hold(5);
+  w.click(1, "stang");
+  EXPECT_EQ(w.item(1)->currentFrame(), 4);
+  EXPECT_EQ(w.state(5, 31), 4) << "the far pump follows";
+  w.ticks(70);
+  w.click(1, "bloed");
+  EXPECT_TRUE(w.has(6));
+  EXPECT_EQ(w.state(31, 1), 1);
+}
+
+}  // namespace
