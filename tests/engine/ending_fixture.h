@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -73,6 +74,8 @@ public:
     rule(16, 1, On::Release, [this](const Click& c) { objectClass->clickPut(c.item, c.selectedNum, c.up); });
     rule(17, 1, On::Release, [this](const Click& c) { objectClass->clickHouder(c.item, c.selectedNum, c.up); });
     rule(18, 1, On::Both, [this](const Click& c) { objectClass->clickFresco(c.item, c.selectedNum, c.up); });
+    if (level == 5)
+      rule(46, 1, On::Both, [this](const Click& c) { objectClass->clickSlot(c.item, c.selectedNum, c.up); });
   }
 
 protected:
@@ -83,12 +86,20 @@ protected:
     if (item(43)) objectClass->makeSeizoen(item(43));
     if (pos == 16 && item(1)) objectClass->makePut(item(1));
     if (pos == 18 && item(1)) objectClass->makeFresco(item(1));
+    if (levelNum == 5 && pos == 46 && item(1)) objectClass->makeSlot(item(1), 10, {6, 3, 7, 9});
   }
   void updateScene() override {
     const amb::ObjectsClass::Memory mem = amb::ObjectsClass::memoryOf(levelNum);
     rt::Clip* pic = item(mem.picture);
     if (thisWorld->currentPos == mem.scene && pic && pic->currentFrame() >= 2) objectClass->updateMemory(pic);
     if (thisWorld->currentPos == 18 && item(1)) objectClass->updateFresco(item(1));
+    // While a strip is dragged its inner copy wraps round with it.
+    if (levelNum == 5 && thisWorld->currentPos == 46 && thisWorld->dragThing) {
+      rt::DisplayObject* strip = thisWorld->dragThing.get();
+      auto* inner = strip->asContainer() ? strip->asContainer()->getChildByName("binnen") : nullptr;
+      const double series = 70.0 * strip->var("lijstLength").num();
+      if (inner && series > 0) inner->y = -std::ceil(strip->y / series) * series;
+    }
   }
 };
 

@@ -445,3 +445,55 @@ TEST_F(Lock, TheJawDipsForAboutTheGivenTime) {
   w.objects().beweegMond(nullptr, 1);
   EXPECT_EQ(w.rt->tweens().count(), running);
 }
+
+// --- The lock through the chapter screen's input ---
+
+TEST(LockByPointer, AReleaseOnTheLockSnapsAndOneElsewhereLeavesTheStripWhereItIs) {
+  World w;
+  amb::Manager& m = w.open(5, 46);
+  rt::Clip* lock = w.item(1);
+  ASSERT_NE(lock, nullptr);
+  auto strip = [&](int t) { return kid(kid(w.item(1), "cijfer" + std::to_string(t)), "lijst"); };
+  rt::Point at = kid(lock, "cijfer1")->localToGlobal({0, 0});
+  // A drag of wheel 1 down by 100 units, released over the lock.
+  w.rt->stage().pointerMove(at.x, at.y);
+  w.ticks(1);
+  w.rt->stage().pointerDown(at.x, at.y);
+  ASSERT_EQ(m.dragThing.get(), strip(1));
+  for (int i = 1; i <= 10; ++i) {
+    w.rt->stage().pointerMove(at.x, at.y + 10 * i);
+    w.ticks(2);
+  }
+  w.ticks(20);
+  EXPECT_NEAR(strip(1)->y, 100, 1);
+  EXPECT_DOUBLE_EQ(kid(strip(1), "binnen")->y, -700);
+  w.rt->stage().pointerUp(at.x, at.y + 100);
+  w.ticks(8);
+  EXPECT_EQ(m.dragThing, nullptr);
+  EXPECT_DOUBLE_EQ(strip(1)->y, 70);
+  EXPECT_EQ(m.worldInfoArray.get(46).get(0).integer(1), 1);
+  // Wheel 2 dragged up and released away from the lock: no snap, and the
+  // stored wheels stay as they were.
+  rt::Point at2 = kid(lock, "cijfer2")->localToGlobal({0, 0});
+  w.rt->stage().pointerMove(at2.x, at2.y);
+  w.ticks(1);
+  w.rt->stage().pointerDown(at2.x, at2.y);
+  for (int i = 1; i <= 10; ++i) {
+    w.rt->stage().pointerMove(at2.x - 20 * i, at2.y - 8 * i);
+    w.ticks(2);
+  }
+  w.ticks(20);
+  w.rt->stage().pointerUp(at2.x - 200, at2.y - 80);
+  w.ticks(8);
+  EXPECT_EQ(m.dragThing, nullptr);
+  const double left = strip(2)->y;
+  EXPECT_NEAR(left, -80, 1);
+  w.ticks(30);
+  EXPECT_DOUBLE_EQ(strip(2)->y, left) << "dropped where it was, not snapped";
+  EXPECT_EQ(m.worldInfoArray.get(46).get(0).integer(2), 0);
+  // The next entry shows the stored wheels.
+  w.go(2);
+  w.go(46);
+  EXPECT_DOUBLE_EQ(strip(1)->y, 70);
+  EXPECT_DOUBLE_EQ(strip(2)->y, 0);
+}

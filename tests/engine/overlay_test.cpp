@@ -229,8 +229,8 @@ TEST_F(Overlay, NoticePlacementByAchievement) {
 
 TEST_F(Overlay, NoticeFadesInThenOutAfterThreeSeconds) {
   m->openAchievement(7, 340, 190);
-  rt::DisplayObject* n = m->lijstje.get();
-  rt::DisplayObject* binnen = kid(n, "binnen");
+  rt::DisplayPtr n = m->lijstje;
+  rt::DisplayObject* binnen = kid(n.get(), "binnen");
   EXPECT_EQ(binnen->alpha, 0);
   w.seconds(2);
   EXPECT_EQ(binnen->alpha, 1);
@@ -243,7 +243,6 @@ TEST_F(Overlay, NoticeFadesInThenOutAfterThreeSeconds) {
   w.seconds(1);
   EXPECT_EQ(m->lijstje, nullptr);
   EXPECT_EQ(n->parent(), nullptr);
-  // It stays over a scene move meanwhile (tested by its place above the layer).
 }
 
 TEST_F(Overlay, SecondNewAchievementWithinFiveSecondsIsWonSilently) {

@@ -453,7 +453,8 @@ MEMORY_OWNER = {1: 2, 2: 5, 3: 1, 4: 1, 5: 1, 6: 3, 7: 3, 8: 1, 9: 6, 10: 1}
 
 def fixture_levels():
     """Test chapters level_1 .. level_10 built on the shared template: the
-    shared scenes, the main panorama and the memory scene with its owner."""
+    shared scenes, the main panorama and the memory scene with its owner;
+    chapter 5 also has a combination lock at scene 46."""
     syms = {
         "fixtureScene": {"kind": "clip", "timeline": [{"shapes": [
             {"rect": [0, 0, 1400, 480], "fill": SCENE}]}]},
@@ -465,6 +466,14 @@ def fixture_levels():
             + [{"frames": f, "shapes": [label(f"owner · {f}", 0, -36, 11)]} for f in range(1, 11)],
             "scripts": {"1": "stop"}},
     }
+    # Chapter 5's lock at scene 46: four wheels of ten symbols.
+    syms["fixtureStripInner"] = {"kind": "clip", "timeline": [{"shapes": [label("0 1 2 …", 0, -6, 11)]}]}
+    syms["fixtureStrip"] = {"kind": "clip", "timeline": [{"shapes": [rect(-20, -20, 40, 40, fill="#404040")]},
+                                                         child("binnen", "fixtureStripInner")]}
+    syms["fixtureWheel"] = {"kind": "clip", "timeline": [{"shapes": [rect(-30, -35, 60, 70, fill="#505050")]},
+                                                         child("lijst", "fixtureStrip")]}
+    syms["fixtureLock"] = {"kind": "clip", "timeline": [child(f"cijfer{i}", "fixtureWheel", -105 + 70 * i, 0)
+                                                        for i in range(4)]}
     for n in range(1, 11):
         scene = MEMORY_SCENE[n]
         owner = MEMORY_OWNER[n]
@@ -472,6 +481,8 @@ def fixture_levels():
         # The owner stands left of the memory picture, clear of it.
         timeline.append(child(f"d{owner}", "fixtureOwner", 40, 60, frames=scene))
         timeline.append(memory_entry(n, scene))
+        if n == 5:
+            timeline.append(child("d1", "fixtureLock", 360, 240, frames=46))
         syms[f"level_{n}"] = {"kind": "clip", "frames": 99, "timeline": timeline}
     return syms
 
