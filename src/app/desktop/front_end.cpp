@@ -369,11 +369,9 @@ int runWithSdl(const DesktopOptions& o) {
   }
   fe.run();
   system->setWindow(nullptr);
-#ifdef AMB_HAVE_SHELL
-  // A save the game asked for waits up to a second to merge requests: let
-  // it happen before the program ends.
-  for (int i = 0; game && game->savePending() && i < 2 * rt::Runtime::kTicksPerSecond; ++i) runtime.tick();
-#endif
+  // Nothing is written on the way out: the record is saved only at the
+  // game's own moments, and a write still waiting out its second is dropped,
+  // as when the program is closed any other way.
   return 0;
 }
 
