@@ -288,7 +288,8 @@ TEST_F(Greybox, EverySceneOfTheChapterHasItsItems) {
                         "letter_open", "hmpf1", "poort_slide", "key_in_lock", "locked", "unlock2", "preta1", "preta1b",
                         "scary4", "creak", "water", "wood", "pour", "voice1thirsty", "voice1suffering", "voice1prayed",
                         "slurp", "slime", "voice1mother", "pop2", "squishy", "squishy_short", "eat", "goat1",
-                        "sick_goat", "statueFill", "water_bubbles", "bubble_pop", "woosh", "pickup", "woosh2"})
+                        "sick_goat", "statueFill", "water_bubbles", "bubble_pop", "woosh", "pickup", "woosh2", "pop", "ting",
+                        "spirit"})
     EXPECT_NE(rt_.library().sound(std::string(s) + "MC"), nullptr) << s;
 }
 
