@@ -1,12 +1,22 @@
-// The program entry point. Until the window exists, the program loads the
-// shipped pack into the runtime, runs one second of frame ticks headless and
-// says what it did.
+// The program entry point: the desktop program. With --play, or in a build
+// without the desktop front end, the program loads the shipped pack into the
+// runtime, runs one second of frame ticks headless and says what it did
+// (until the headless player takes over --play).
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/runtime.h"
 #include "platform/validate.h"
 
-int main() {
+#ifdef AMB_HAVE_DESKTOP
+#include "app/desktop/front_end.h"
+#endif
+
+namespace {
+
+int headlessRun() {
   rt::Runtime runtime;
   if (auto err = runtime.library().loadPack(AMB_DEFAULT_ASSETS)) {
     std::fprintf(stderr, "ambrelle: %s\n", err->message.c_str());
@@ -19,4 +29,14 @@ int main() {
               runtime.library().allNames().size(), AMB_DEFAULT_ASSETS,
               static_cast<unsigned long long>(runtime.frameCount()), runtime.seconds());
   return faults.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef AMB_HAVE_DESKTOP
+  if (std::find(args.begin(), args.end(), "--play") == args.end()) return app::runDesktop(args);
+#endif
+  return headlessRun();
 }

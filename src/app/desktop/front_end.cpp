@@ -1,0 +1,423 @@
+#include "app/desktop/front_end.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/desktop/fonts.h"
+#include "app/desktop/frame_clock.h"
+#include "app/desktop/log.h"
+#include "app/desktop/mixer_sound.h"
+#include "app/desktop/options.h"
+#include "app/desktop/renderer.h"
+#include "app/desktop/system_service.h"
+#include "platform/validate.h"
+
+// The game itself: each layer joins in once it is part of the build.
+#if __has_include("shell/Main.h")
+#include "shell/Main.h"
+#include "shell/ShellPack.h"
+#define AMB_HAVE_SHELL 1
+#endif
+#if __has_include("menus/Menus.h")
+#include "menus/MenuPack.h"
+#include "menus/Menus.h"
+#define AMB_HAVE_MENUS 1
+#endif
+#if __has_include("engine/Manager.h")
+#include "engine/Manager.h"
+#include "engine/Requirements.h"
+#define AMB_HAVE_ENGINE 1
+#endif
+
+#ifndef AMB_DEFAULT_ASSETS
+#define AMB_DEFAULT_ASSETS "assets"
+#endif
+
+namespace app {
+
+DesktopFrontEnd::DesktopFrontEnd() = default;
+
+DesktopFrontEnd::~DesktopFrontEnd() {
+  stage_.reset();
+  fonts_.reset();
+  if (hand_) SDL_FreeCursor(hand_);
+  if (arrow_) SDL_FreeCursor(arrow_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopFrontEnd::open(const Config& c, std::shared_ptr<FontLibrary> fonts, std::string& error) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("no display is available (") + SDL_GetError() + ")";
+      return false;
+    }
+    startedVideo_ = true;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const int w = c.width > 0 ? c.width : static_cast<int>(std::lround(800 * c.scale));
+  const int h = c.height > 0 ? c.height : static_cast<int>(std::lround(480 * c.scale));
+  window_ = SDL_CreateWindow("Ambrelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    error = std::string("no window could be opened (") + SDL_GetError() + "); start the game from a desktop session";
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 200, 120);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = std::string("no renderer could be made for the window (") + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  logLine(std::string("window: renderer ") + (info.name ? info.name : "?") + (vsync_ ? ", vsync" : ""));
+  fonts_ = std::move(fonts);
+  stage_ = std::make_unique<StageRenderer>(renderer_, fonts_.get());
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  return true;
+}
+
+void DesktopFrontEnd::attach(rt::Runtime* rt, DesktopSystemService* system) {
+  rt_ = rt;
+  system_ = system;
+}
+
+Letterbox DesktopFrontEnd::letterbox() const {
+  int dw = 800, dh = 480;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  return Letterbox::fit(dw, dh);
+}
+
+rt::Point DesktopFrontEnd::windowToStage(double wx, double wy) const {
+  int ww = 1, wh = 1, dw = 1, dh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  const double sx = ww > 0 ? static_cast<double>(dw) / ww : 1, sy = wh > 0 ? static_cast<double>(dh) / wh : 1;
+  return Letterbox::fit(dw, dh).toStage(wx * sx, wy * sy);
+}
+
+void DesktopFrontEnd::toggleFullscreen() {
+  if (rt_) rt_->system().setFullscreen(!rt_->system().isFullscreen());
+}
+
+void DesktopFrontEnd::pointerMoved(double wx, double wy) {
+  if (!rt_) return;
+  const rt::Point p = windowToStage(wx, wy);
+  rt_->queuePointerMove(p.x, p.y);
+}
+
+void DesktopFrontEnd::buttonPressed(int button, double wx, double wy) {
+  if (!rt_) return;
+  const rt::Point p = windowToStage(wx, wy);
+  // The secondary button is the context-menu click; the others do nothing.
+  if (button == SDL_BUTTON_LEFT)
+    rt_->queuePointerDown(p.x, p.y);
+  else if (button == SDL_BUTTON_RIGHT)
+    rt_->queueRightClick(p.x, p.y);
+}
+
+void DesktopFrontEnd::buttonReleased(int button, double wx, double wy) {
+  if (!rt_ || button != SDL_BUTTON_LEFT) return;
+  const rt::Point p = windowToStage(wx, wy);
+  rt_->queuePointerUp(p.x, p.y);
+}
+
+void DesktopFrontEnd::touched(bool begin, double wx, double wy) {
+  if (!rt_) return;
+  const rt::Point p = windowToStage(wx, wy);
+  if (begin)
+    rt_->queueTouchBegin(p.x, p.y);
+  else
+    rt_->queueTouchEnd(p.x, p.y);
+}
+
+void DesktopFrontEnd::keyPressed(Key k, bool alt) {
+  if (k == Key::FullscreenF11 || (alt && k == Key::Enter)) toggleFullscreen();
+}
+
+void DesktopFrontEnd::windowChanged(WindowChange c) {
+  if (!rt_) return;
+  switch (c) {
+    case WindowChange::PointerLeft: rt_->queuePointerLeave(); break;
+    case WindowChange::FocusLost: rt_->queueAppEvent(rt::AppEvent::Deactivate); break;
+    case WindowChange::FocusGained: rt_->queueAppEvent(rt::AppEvent::Activate); break;
+  }
+}
+
+bool DesktopFrontEnd::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_MOUSEMOTION: pointerMoved(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN: buttonPressed(e.button.button, e.button.x, e.button.y); break;
+    case SDL_MOUSEBUTTONUP: buttonReleased(e.button.button, e.button.x, e.button.y); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      touched(e.type == SDL_FINGERDOWN, e.tfinger.x * ww, e.tfinger.y * wh);
+      break;
+    }
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;
+      const SDL_Keycode k = e.key.keysym.sym;
+      keyPressed(k == SDLK_F11                               ? Key::FullscreenF11
+                 : (k == SDLK_RETURN || k == SDLK_KP_ENTER) ? Key::Enter
+                                                             : Key::Other,
+                 (e.key.keysym.mod & KMOD_ALT) != 0);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_LEAVE: windowChanged(WindowChange::PointerLeft); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: windowChanged(WindowChange::FocusLost); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: windowChanged(WindowChange::FocusGained); break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void DesktopFrontEnd::tick() {
+  rt_->tick();
+  // The game's debug lines go to the log.
+  rt::Trace& t = rt_->trace();
+  if (!t.lines().empty()) {
+    for (const std::string& line : t.lines()) logLine("trace: " + line);
+    t.clear();
+  }
+  if (system_) system_->reapChildren();
+}
+
+void DesktopFrontEnd::updateCursor() {
+  bool hand = false;
+  for (rt::DisplayObject* o = rt_->stage().hovered(); o; o = o->parent()) {
+    if (o->useHandCursor) {
+      hand = true;
+      break;
+    }
+  }
+  if (hand != handShown_ && arrow_ && hand_) {
+    SDL_SetCursor(hand ? hand_ : arrow_);
+    handShown_ = hand;
+  }
+}
+
+void DesktopFrontEnd::draw() {
+  if (rt_) stage_->drawFrame(rt_->stage(), letterbox());
+}
+
+void DesktopFrontEnd::present() { SDL_RenderPresent(renderer_); }
+
+void DesktopFrontEnd::run() {
+  FrameClock clock(rt::Runtime::kTickSeconds);
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  SDL_Event e;
+  for (;;) {
+    // Sleep in the event queue until the next tick is due.
+    const double wait = clock.untilNext();
+    if (wait > 0.001 && SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(wait * 1000)))) {
+      if (!handle(e)) return;
+    }
+    while (SDL_PollEvent(&e))
+      if (!handle(e)) return;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const int n = clock.advance(static_cast<double>(now - last) / freq);
+    last = now;
+    for (int i = 0; i < n; ++i) tick();
+    if (n > 0) {
+      updateCursor();
+      draw();
+      present();
+    }
+  }
+}
+
+bool DesktopFrontEnd::screenshot(int ticks, const std::string& file, std::string& error) {
+  // The window's own events (focus, exposure) are read and dropped: the
+  // picture shows the game as the ticks alone make it.
+  SDL_Event e;
+  for (int i = 0; i < ticks; ++i) {
+    while (SDL_PollEvent(&e)) {
+    }
+    tick();
+  }
+  draw();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  if (!ok) error = std::string("the window's pixels could not be read (") + SDL_GetError() + ")";
+  if (ok && IMG_SavePNG(s, file.c_str()) != 0) {
+    error = "the screenshot could not be written to " + file + " (" + IMG_GetError() + ")";
+    ok = false;
+  }
+  if (s) SDL_FreeSurface(s);
+  present();
+  return ok;
+}
+
+namespace {
+
+int fail(const std::string& sentence) {
+  logLine("ambrelle: " + sentence + ".");
+  return 2;
+}
+
+std::vector<std::string> defaultPacks() {
+  if (char* base = SDL_GetBasePath()) {
+    std::string installed = std::string(base) + "../share/ambrelle/assets";
+    SDL_free(base);
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed, ec)) return {installed};
+  }
+  return {AMB_DEFAULT_ASSETS};
+}
+
+int runWithSdl(const DesktopOptions& o) {
+  // The packs load before the window opens, so that a broken pack is
+  // reported without a window flashing up.
+  auto fonts = std::make_shared<FontLibrary>();
+  auto system = std::make_shared<DesktopSystemService>(nullptr);
+  auto sound = std::make_shared<MixerSoundOutput>(o.mute);
+  rt::Services services;
+  services.system = system;
+  services.sound = sound;
+  services.measurer = fonts;
+  services.seed = static_cast<std::uint64_t>(SDL_GetPerformanceCounter());
+  rt::Runtime runtime(services);
+  logLine("system: language " + system->languageCode() + ", " + system->osString());
+
+  const std::vector<std::string> packs = o.assets.empty() ? defaultPacks() : o.assets;
+  for (const std::string& folder : packs) {
+    if (auto err = runtime.library().loadPack(folder))
+      return fail("the asset pack could not be loaded (" + err->message +
+                  "); repair it or pass --assets with the folder of a valid pack");
+  }
+  if (runtime.library().allNames().empty())
+    return fail("the asset pack in " + packs.back() +
+                " holds no symbols; pass --assets with the folder of a valid pack");
+  logLine("assets: " + std::to_string(runtime.library().allNames().size()) + " symbols from " +
+          std::to_string(packs.size()) + " pack(s)");
+  {
+    // A pack that lacks what the code needs still runs: the faults go to the log.
+    rt::PackValidator validator(runtime.library());
+#ifdef AMB_HAVE_SHELL
+    amb::requireShellSymbols(validator);
+#endif
+#ifdef AMB_HAVE_MENUS
+    amb::requireMenuSymbols(validator);
+#endif
+#ifdef AMB_HAVE_ENGINE
+    amb::requireEngineSymbols(validator);
+#endif
+    for (const std::string& fault : validator.run()) logLine("assets: warning: " + fault);
+  }
+
+  const std::string saveDir =
+      o.saveDir.empty() ? defaultSaveFolder([](const char* n) -> const char* { return std::getenv(n); }) : o.saveDir;
+#ifdef AMB_HAVE_SHELL
+  std::unique_ptr<amb::Main> game;
+#endif
+  if (!o.show.empty()) {
+    // Developer view: one symbol alone on the stage instead of the game.
+    rt::DisplayPtr obj = runtime.library().create(o.show);
+    if (!obj) return fail("the loaded packs have no clip or bitmap named \"" + o.show + "\"");
+    runtime.stage().addChild(obj);
+  } else {
+#ifdef AMB_HAVE_SHELL
+    logLine("save folder: " + (saveDir.empty() ? std::string("none (nothing is saved)") : saveDir));
+    amb::MainOptions mo;
+    mo.onMobile = 0;  // the desktop program
+    mo.saveDir = saveDir;
+#ifdef AMB_HAVE_MENUS
+    amb::installMenus(mo.classes);
+#endif
+#ifdef AMB_HAVE_ENGINE
+    amb::Manager::install(mo.classes);
+#endif
+    game = std::make_unique<amb::Main>(mo);
+#endif
+  }
+
+  DesktopFrontEnd fe;
+  std::string error;
+  DesktopFrontEnd::Config cfg;
+  cfg.scale = o.scale;
+  cfg.fullscreen = o.screen == DesktopOptions::Screen::Fullscreen;
+  if (!fe.open(cfg, fonts, error)) return fail(error);
+  system->setWindow(fe.window());
+  fe.attach(&runtime, system.get());
+  if (!o.screenshot.empty()) {
+    const bool ok = fe.screenshot(o.afterTicks, o.screenshot, error);
+    system->setWindow(nullptr);
+    if (!ok) return fail(error);
+    logLine("screenshot: " + o.screenshot + " after " + std::to_string(o.afterTicks) + " ticks");
+    return 0;
+  }
+  fe.run();
+  system->setWindow(nullptr);
+  // Nothing is written on the way out: the record is saved only at the
+  // game's own moments, and a write still waiting out its second is dropped,
+  // as when the program is closed any other way.
+  return 0;
+}
+
+}  // namespace
+
+int runDesktop(const std::vector<std::string>& args) {
+  const ParsedOptions parsed = parseDesktopOptions(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "ambrelle: %s.\n", parsed.error.c_str());
+    return 2;
+  }
+  const DesktopOptions& o = *parsed.options;
+  if (o.help) {
+    std::fputs(desktopHelpText().c_str(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::puts("ambrelle (development build)");
+    return 0;
+  }
+  const std::string logPath = logFilePath([](const char* n) -> const char* { return std::getenv(n); });
+  if (!openLogFile(logPath) && !logPath.empty()) logLine("log: cannot write " + logPath + "; logging to standard error only");
+
+  // A click on the window while another has the focus still counts.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const int rc = fail(std::string("no display is available (") + SDL_GetError() +
+                        "); run the game in a desktop session, or under xvfb-run for a screenshot");
+    closeLogFile();
+    return rc;
+  }
+  // SDL falls back to a window nobody can see when there is no display;
+  // that is only of use for a screenshot or when asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && o.screenshot.empty() && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    const int rc = fail("no display is available; run the game in a desktop session, or under xvfb-run for a screenshot");
+    closeLogFile();
+    return rc;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  const int rc = runWithSdl(o);
+  IMG_Quit();
+  SDL_Quit();
+  closeLogFile();
+  return rc;
+}
+
+}  // namespace app
