@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/SharedPack.h"
+
 namespace amb {
 
 void requireEngineSymbols(rt::PackValidator& v) {
@@ -13,6 +15,8 @@ void requireEngineSymbols(rt::PackValidator& v) {
     v.requireSymbol("inventItem" + std::to_string(n), "the inventory pictures of chapter " + std::to_string(n));
   for (const char* sound : {"popMC", "tingMC", "tongMC", "dropsMC", "endingMusicMC", "forestMC"})
     v.requireSymbol(sound, "a sound of the chapter screen");
+  // What the shared objects (bubble, notice, particles, loop clips, ending) look up.
+  requireSharedObjectSymbols(v);
 }
 
 }  // namespace amb
