@@ -125,6 +125,14 @@ TEST_F(PlayRunner, BackKeyActsOnlyUnderPlatformOne) {
   }
 }
 
+TEST_F(PlayRunner, TouchBuildsArePlayedThroughTouchEventsToo) {
+  // From platform code 5 on the chapter screen listens to touches only.
+  EXPECT_EQ(play("platform 5\nstart\nchapter 1\nclick 2\nclick 3\nexpect scene 20\nclick 51\nwait 1\n"
+                 "expect inventory has 51\n"),
+            0)
+      << err.str();
+}
+
 TEST_F(PlayRunner, FocusLossMutesTheEffectsUntilFocusReturns) {
   // The start screen's music played before the focus went; the pop-up's
   // sound is not played while the focus is away.
