@@ -4,7 +4,12 @@
 
 #include "chapters/Chapters.h"
 #include "engine/Manager.h"
+#include "engine/Requirements.h"
+#include "engine/SharedPack.h"
+#include "menus/MenuPack.h"
 #include "menus/Menus.h"
+#include "platform/validate.h"
+#include "shell/ShellPack.h"
 
 namespace app {
 
@@ -68,6 +73,16 @@ void Game::startMain() {
 }
 
 void Game::stopMain() { main_.reset(); }
+
+std::vector<std::string> Game::packFaults() const {
+  rt::PackValidator validator(runtime_->library());
+  amb::requireShellSymbols(validator);
+  amb::requireMenuSymbols(validator);
+  amb::requireEngineSymbols(validator);
+  std::vector<std::string> faults = validator.run();
+  for (std::string& f : amb::frescoFaults(runtime_->library())) faults.push_back(std::move(f));
+  return faults;
+}
 
 int Game::runningPopupNumber() const {
   if (!main_ || !main_->runningMenu()) return -1;

@@ -59,6 +59,10 @@ public:
   amb::Main& main() { return *main_; }
   const GameOptions& options() const { return options_; }
 
+  // What the loaded packs lack of what the code needs (the symbols and
+  // children every layer requires, the fresco rule), one line a fault.
+  std::vector<std::string> packFaults() const;
+
   // The number of the pop-up shown by Main's running pop-up (-1: none or
   // not one of the table's classes).
   int runningPopupNumber() const;

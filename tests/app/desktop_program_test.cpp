@@ -208,7 +208,7 @@ TEST(DesktopProgram, ProblemsEndWithOneSentenceAndExitCodeTwo) {
   const std::vector<Case> cases = {
       {{"--assets", broken.string(), "--screenshot", "/dev/null"}, "bad.json"},
       {{"--assets", "/no/such/folder", "--screenshot", "/dev/null"}, "/no/such/folder"},
-      {{"--assets", empty.string(), "--screenshot", "/dev/null"}, "no symbols"},
+      {{"--assets", empty.string(), "--screenshot", "/dev/null"}, "no manifest"},
       {{"--assets", kFixture, "--show", "noSuchSymbol", "--screenshot", "/dev/null"}, "noSuchSymbol"},
       {{"--assets", kFixture}, "no display"},
       {{"--no-such-option"}, "--no-such-option"},

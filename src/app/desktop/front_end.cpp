@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/desktop/fonts.h"
 #include "app/desktop/frame_clock.h"
@@ -15,24 +16,8 @@
 #include "app/desktop/options.h"
 #include "app/desktop/renderer.h"
 #include "app/desktop/system_service.h"
-#include "platform/validate.h"
-
-// The game itself: each layer joins in once it is part of the build.
-#if __has_include("shell/Main.h")
-#include "shell/Main.h"
-#include "shell/ShellPack.h"
-#define AMB_HAVE_SHELL 1
-#endif
-#if __has_include("menus/Menus.h")
-#include "menus/MenuPack.h"
-#include "menus/Menus.h"
-#define AMB_HAVE_MENUS 1
-#endif
-#if __has_include("engine/Manager.h")
-#include "engine/Manager.h"
-#include "engine/Requirements.h"
-#define AMB_HAVE_ENGINE 1
-#endif
+#include "app/game.h"
+#include "app/play/recorder.h"
 
 #ifndef AMB_DEFAULT_ASSETS
 #define AMB_DEFAULT_ASSETS "assets"
@@ -92,6 +77,11 @@ void DesktopFrontEnd::attach(rt::Runtime* rt, DesktopSystemService* system) {
   system_ = system;
 }
 
+void DesktopFrontEnd::record(play::ScriptRecorder* recorder, Game* game) {
+  recorder_ = recorder;
+  game_ = game;
+}
+
 Letterbox DesktopFrontEnd::letterbox() const {
   int dw = 800, dh = 480;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &dw, &dh);
@@ -113,6 +103,7 @@ void DesktopFrontEnd::toggleFullscreen() {
 void DesktopFrontEnd::pointerMoved(double wx, double wy) {
   if (!rt_) return;
   const rt::Point p = windowToStage(wx, wy);
+  if (recorder_) recorder_->pointerMove(p.x, p.y);
   rt_->queuePointerMove(p.x, p.y);
 }
 
@@ -120,15 +111,17 @@ void DesktopFrontEnd::buttonPressed(int button, double wx, double wy) {
   if (!rt_) return;
   const rt::Point p = windowToStage(wx, wy);
   // The secondary button is the context-menu click; the others do nothing.
-  if (button == SDL_BUTTON_LEFT)
+  if (button == SDL_BUTTON_LEFT) {
+    if (recorder_) recorder_->pointerDown(p.x, p.y);
     rt_->queuePointerDown(p.x, p.y);
-  else if (button == SDL_BUTTON_RIGHT)
+  } else if (button == SDL_BUTTON_RIGHT)
     rt_->queueRightClick(p.x, p.y);
 }
 
 void DesktopFrontEnd::buttonReleased(int button, double wx, double wy) {
   if (!rt_ || button != SDL_BUTTON_LEFT) return;
   const rt::Point p = windowToStage(wx, wy);
+  if (recorder_) recorder_->pointerUp(p.x, p.y);
   rt_->queuePointerUp(p.x, p.y);
 }
 
@@ -148,9 +141,18 @@ void DesktopFrontEnd::keyPressed(Key k, bool alt) {
 void DesktopFrontEnd::windowChanged(WindowChange c) {
   if (!rt_) return;
   switch (c) {
-    case WindowChange::PointerLeft: rt_->queuePointerLeave(); break;
-    case WindowChange::FocusLost: rt_->queueAppEvent(rt::AppEvent::Deactivate); break;
-    case WindowChange::FocusGained: rt_->queueAppEvent(rt::AppEvent::Activate); break;
+    case WindowChange::PointerLeft:
+      if (recorder_) recorder_->pointerLeave();
+      rt_->queuePointerLeave();
+      break;
+    case WindowChange::FocusLost:
+      if (recorder_) recorder_->focus(false);
+      rt_->queueAppEvent(rt::AppEvent::Deactivate);
+      break;
+    case WindowChange::FocusGained:
+      if (recorder_) recorder_->focus(true);
+      rt_->queueAppEvent(rt::AppEvent::Activate);
+      break;
   }
 }
 
@@ -191,6 +193,7 @@ bool DesktopFrontEnd::handle(const SDL_Event& e) {
 
 void DesktopFrontEnd::tick() {
   rt_->tick();
+  if (recorder_ && game_) recorder_->ticked(*game_);
   // The game's debug lines go to the log.
   rt::Trace& t = rt_->trace();
   if (!t.lines().empty()) {
@@ -276,14 +279,25 @@ int fail(const std::string& sentence) {
   return 2;
 }
 
-std::vector<std::string> defaultPacks() {
+// The shipped pack: beside an installed program, else the source tree's.
+std::string shippedPack() {
   if (char* base = SDL_GetBasePath()) {
     std::string installed = std::string(base) + "../share/ambrelle/assets";
     SDL_free(base);
     std::error_code ec;
-    if (std::filesystem::is_directory(installed, ec)) return {installed};
+    if (std::filesystem::is_directory(installed, ec)) return installed;
   }
-  return {AMB_DEFAULT_ASSETS};
+  return AMB_DEFAULT_ASSETS;
+}
+
+// Whether a folder holds at least one manifest: an extra pack without any
+// is almost surely the wrong folder.
+bool holdsManifest(const std::string& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return true;  // the loader names the missing folder
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+    if (e.path().extension() == ".json") return true;
+  return false;
 }
 
 int runWithSdl(const DesktopOptions& o) {
@@ -292,74 +306,60 @@ int runWithSdl(const DesktopOptions& o) {
   auto fonts = std::make_shared<FontLibrary>();
   auto system = std::make_shared<DesktopSystemService>(nullptr);
   auto sound = std::make_shared<MixerSoundOutput>(o.mute);
-  rt::Services services;
-  services.system = system;
-  services.sound = sound;
-  services.measurer = fonts;
-  services.seed = static_cast<std::uint64_t>(SDL_GetPerformanceCounter());
-  rt::Runtime runtime(services);
-  logLine("system: language " + system->languageCode() + ", " + system->osString());
-
-  const std::vector<std::string> packs = o.assets.empty() ? defaultPacks() : o.assets;
-  for (const std::string& folder : packs) {
-    if (auto err = runtime.library().loadPack(folder))
-      return fail("the asset pack could not be loaded (" + err->message +
-                  "); repair it or pass --assets with the folder of a valid pack");
-  }
-  if (runtime.library().allNames().empty())
-    return fail("the asset pack in " + packs.back() +
-                " holds no symbols; pass --assets with the folder of a valid pack");
-  logLine("assets: " + std::to_string(runtime.library().allNames().size()) + " symbols from " +
-          std::to_string(packs.size()) + " pack(s)");
-  {
-    // A pack that lacks what the code needs still runs: the faults go to the log.
-    rt::PackValidator validator(runtime.library());
-#ifdef AMB_HAVE_SHELL
-    amb::requireShellSymbols(validator);
-#endif
-#ifdef AMB_HAVE_MENUS
-    amb::requireMenuSymbols(validator);
-#endif
-#ifdef AMB_HAVE_ENGINE
-    amb::requireEngineSymbols(validator);
-#endif
-    for (const std::string& fault : validator.run()) logLine("assets: warning: " + fault);
-  }
-
-  const std::string saveDir =
+  GameOptions go;
+  go.shippedPack = shippedPack();
+  go.assets = o.assets;
+  go.system = system;
+  go.sound = sound;
+  go.measurer = fonts;
+  // A fresh seed every start, within what a play script's `seed` takes, so
+  // that a recorded session replays with the same random numbers.
+  go.seed = static_cast<std::uint64_t>(SDL_GetPerformanceCounter()) % 4000000000u;
+  go.saveDir =
       o.saveDir.empty() ? defaultSaveFolder([](const char* n) -> const char* { return std::getenv(n); }) : o.saveDir;
-#ifdef AMB_HAVE_SHELL
-  std::unique_ptr<amb::Main> game;
-#endif
+  for (const std::string& folder : o.assets) {
+    if (!holdsManifest(folder))
+      return fail("the asset pack in " + folder + " holds no manifest; pass --assets with the folder of a valid pack");
+  }
+  std::string error;
+  std::unique_ptr<Game> game = Game::create(go, error);
+  if (!game)
+    return fail("the asset pack could not be loaded (" + error +
+                "); repair it or pass --assets with the folder of a valid pack");
+  rt::Runtime& runtime = game->runtime();
+  logLine("system: language " + system->languageCode() + ", " + system->osString());
+  logLine("assets: " + std::to_string(runtime.library().allNames().size()) + " symbols from " +
+          std::to_string(1 + o.assets.size()) + " pack(s)");
+  // A pack that lacks what the code needs still runs: the faults go to the log.
+  for (const std::string& fault : game->packFaults()) logLine("assets: warning: " + fault);
+
   if (!o.show.empty()) {
     // Developer view: one symbol alone on the stage instead of the game.
     rt::DisplayPtr obj = runtime.library().create(o.show);
     if (!obj) return fail("the loaded packs have no clip or bitmap named \"" + o.show + "\"");
     runtime.stage().addChild(obj);
   } else {
-#ifdef AMB_HAVE_SHELL
-    logLine("save folder: " + (saveDir.empty() ? std::string("none (nothing is saved)") : saveDir));
-    amb::MainOptions mo;
-    mo.onMobile = 0;  // the desktop program
-    mo.saveDir = saveDir;
-#ifdef AMB_HAVE_MENUS
-    amb::installMenus(mo.classes);
-#endif
-#ifdef AMB_HAVE_ENGINE
-    amb::Manager::install(mo.classes);
-#endif
-    game = std::make_unique<amb::Main>(mo);
-#endif
+    logLine("save folder: " + (go.saveDir.empty() ? std::string("none (nothing is saved)") : go.saveDir));
+    game->startMain();
+  }
+
+  std::ofstream recordFile;
+  std::unique_ptr<play::ScriptRecorder> recorder;
+  if (!o.record.empty() && o.show.empty()) {
+    recordFile.open(o.record, std::ios::binary | std::ios::trunc);
+    if (!recordFile) return fail("the recording cannot be written to " + o.record);
+    recorder = std::make_unique<play::ScriptRecorder>(recordFile, go.seed, 0);
+    logLine("recording the session to " + o.record);
   }
 
   DesktopFrontEnd fe;
-  std::string error;
   DesktopFrontEnd::Config cfg;
   cfg.scale = o.scale;
   cfg.fullscreen = o.screen == DesktopOptions::Screen::Fullscreen;
   if (!fe.open(cfg, fonts, error)) return fail(error);
   system->setWindow(fe.window());
   fe.attach(&runtime, system.get());
+  if (recorder) fe.record(recorder.get(), game.get());
   if (!o.screenshot.empty()) {
     const bool ok = fe.screenshot(o.afterTicks, o.screenshot, error);
     system->setWindow(nullptr);
@@ -369,6 +369,7 @@ int runWithSdl(const DesktopOptions& o) {
   }
   fe.run();
   system->setWindow(nullptr);
+  if (recorder) recorder->finish(*game);
   // Nothing is written on the way out: the record is saved only at the
   // game's own moments, and a write still waiting out its second is dropped,
   // as when the program is closed any other way.

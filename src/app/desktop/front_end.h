@@ -17,8 +17,13 @@ struct SDL_Renderer;
 struct SDL_Cursor;
 union SDL_Event;
 
+namespace play {
+class ScriptRecorder;
+}
+
 namespace app {
 
+class Game;
 class FontLibrary;
 class StageRenderer;
 class DesktopSystemService;
@@ -47,6 +52,10 @@ public:
 
   // The runtime to show and drive, and the system service to reap.
   void attach(rt::Runtime* rt, DesktopSystemService* system);
+
+  // Writes the session's input into `recorder` as it is queued, and tells
+  // it of every tick of `game`.
+  void record(play::ScriptRecorder* recorder, Game* game);
 
   // Runs in real time until the window is closed.
   void run();
@@ -88,6 +97,8 @@ private:
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
+  play::ScriptRecorder* recorder_ = nullptr;
+  Game* game_ = nullptr;
 };
 
 // main() of the desktop program: parses the arguments, opens the window,

@@ -68,6 +68,9 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
     } else if (a == "--show") {
       if (!value(v)) return fail("--show needs a symbol name");
       o.show = v;
+    } else if (a == "--record") {
+      if (!value(v)) return fail("--record needs a file");
+      o.record = v;
     } else {
       return fail("unknown argument \"" + a + "\" (see --help)");
     }
@@ -79,8 +82,8 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
 std::string desktopHelpText() {
   return "Usage: ambrelle [options]\n"
          "\n"
-         "  --assets DIR         load the asset pack in DIR (repeatable; later packs replace\n"
-         "                       symbols of earlier ones); default: the greybox pack\n"
+         "  --assets DIR         load the asset pack in DIR over the greybox pack (repeatable;\n"
+         "                       later packs replace symbols of earlier ones by name)\n"
          "  --save-dir DIR       keep the saved game in DIR\n"
          "  --fullscreen         start in full screen\n"
          "  --windowed           start in a window (the default)\n"
@@ -89,6 +92,7 @@ std::string desktopHelpText() {
          "  --screenshot FILE    run the game, write the window to FILE (PNG) and exit\n"
          "  --after-ticks N      ticks (30 a second) to run before the screenshot (default 1)\n"
          "  --show SYMBOL        developer: show one symbol of the pack on the stage\n"
+         "  --record FILE        write the session's input to FILE as a play script\n"
          "  --play SCRIPT        run a play script in the headless player\n"
          "  --help               this text\n"
          "  --version            the program's version\n"

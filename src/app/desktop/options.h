@@ -20,6 +20,7 @@ struct DesktopOptions {
   std::string screenshot;           // PNG file to write; empty: run normally
   int afterTicks = 1;               // ticks to run before the screenshot
   std::string show;                 // developer: a symbol to put on the stage
+  std::string record;               // play script to write the session's input to; empty: none
   bool help = false;
   bool version = false;
 };
