@@ -4,6 +4,7 @@
 // moving jaw.
 #include "engine/ObjectsClass.h"
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -694,8 +695,17 @@ namespace {
 // The symbol a wheel of `length` symbols shows at value v: (-v) mod length.
 int shownSymbol(int v, int length) {
   if (length <= 0) return 0;
-  const int m = (-v) % length;
-  return m < 0 ? m + length : m;
+  // Wide enough to negate INT_MIN (a record value far below the int range).
+  const long long m = (-static_cast<long long>(v)) % length;
+  return static_cast<int>(m < 0 ? m + length : m);
+}
+
+// The whole wheel step nearest to a strip position, held within the int range.
+int stepAt(double stripY) {
+  const double s = roundHalfUp(stripY / 70);
+  if (!(s > INT_MIN)) return INT_MIN;  // NaN too
+  if (s >= INT_MAX) return INT_MAX;
+  return static_cast<int>(s);
 }
 
 double innerY(double stripY, int length) {
@@ -766,15 +776,15 @@ void ObjectsClass::clickSlot(rt::Clip* lock, int, bool up) {
   if (up && thisWorld->dragThing) {
     // 2.
     rt::DisplayPtr strip = thisWorld->dragThing;
-    const int c = static_cast<int>(roundHalfUp(strip->y / 70));
+    const int c = stepAt(strip->y);
     const int t = strip->var("num").integer();
     const int oldY = lock->var("oldY").integer();
     const double downY = lock->var("mouseDownY").num();
     int value = c;
     if (my > downY && oldY == c)
-      value = c + 1;
+      value = c == INT_MAX ? c : c + 1;
     else if (my < downY && oldY == c)
-      value = c - 1;
+      value = c == INT_MIN ? c : c - 1;
     array.set(static_cast<std::size_t>(std::max(t, 0)), value);
     lock->setVar("moving", 1);
     std::weak_ptr<rt::Clip> w = std::static_pointer_cast<rt::Clip>(lock->self());
@@ -794,7 +804,7 @@ void ObjectsClass::clickSlot(rt::Clip* lock, int, bool up) {
       strip->setVar("minY", 0);
       strip->setVar("lijstLength", length);
       lock->setVar("mouseDownY", my);
-      lock->setVar("oldY", static_cast<int>(roundHalfUp(strip->y / 70)));
+      lock->setVar("oldY", stepAt(strip->y));
       double ax = 0, ay = 0;
       const rt::DisplayObject* a = strip->parent();
       for (int i = 0; i < 3 && a; ++i, a = a->parent()) {

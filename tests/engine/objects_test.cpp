@@ -1,6 +1,7 @@
 // The intro card, the background and season clips, and the shared puzzle
 // widgets: combination wheels, blinking eyes and the moving jaw.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "ending_fixture.h"
@@ -353,6 +354,30 @@ TEST_F(Lock, OtherChaptersDoNotBorrowScene23) {
   w.main->extraArray.get(5).listAt(23).set(0, rt::Value{-6, -3, -7, -9});
   build(5, 46, {6, 3, 7, 9});
   EXPECT_DOUBLE_EQ(strip(0)->y, 0);
+}
+
+// Wheel values come from the saved record; one far outside the int range is
+// read as the nearest int and must still show a symbol and turn without
+// overflowing.
+TEST_F(Lock, RecordValuesAtTheEndsOfTheIntRangeShowAndTurn) {
+  w.main->extraArray.get(5).listAt(46).set(0, rt::Value{-1e12, 1e12, 0, 0});
+  build(5, 46, {6, 3, 7, 9});
+  ASSERT_EQ(lock->var("array").integer(0), INT_MIN);
+  ASSERT_EQ(lock->var("array").integer(1), INT_MAX);
+  // A press anywhere on the lock refreshes the shown symbols.
+  w.rt->stage().pointerMove(0, 0);
+  w.objects().clickSlot(lock.get(), -1, false);
+  EXPECT_EQ(shown(0), 8);  // -INT_MIN = 2147483648, mod 10
+  EXPECT_EQ(shown(1), 3);  // -INT_MAX mod 10
+  // One step further down from the top of the range stays at the top.
+  turn(1, strip(1)->y, 100);
+  EXPECT_EQ(lock->var("array").integer(1), INT_MAX);
+  EXPECT_EQ(shown(1), 3);
+  // A strip dragged beyond the top of the range snaps to the top.
+  turn(1, strip(1)->y + 140, 100);
+  EXPECT_EQ(lock->var("array").integer(1), INT_MAX);
+  turn(0, strip(0)->y - 140, -100);
+  EXPECT_EQ(lock->var("array").integer(0), INT_MIN);
 }
 
 TEST_F(Lock, TheDragFollowsThePointerVerticallyOnly) {
