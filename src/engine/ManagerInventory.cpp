@@ -96,7 +96,7 @@ void Manager::loadInventory(rt::Value array) {
     for (std::size_t i = 1; i < array.size(); ++i) array.set(i, i - 1 < filled.size() ? filled[i - 1] : 0.0);
     for (std::size_t i = 1; i <= filled.size(); ++i) {
       const int slot = static_cast<int>(i);
-      const int num = static_cast<int>(filled[i - 1]);
+      const int num = rt::Value(filled[i - 1]).integer();  // saturating
       if (!inSlots(slot)) {
         rt::trace("inventory: item " + std::to_string(num) + " in slot " + std::to_string(slot) +
                   " lies beyond the panel, not loaded");

@@ -90,7 +90,8 @@ void Manager::fillItemArray() {
     if (s < 0) {
       destroyItem(item.get());
     } else if (s > 0) {
-      item->gotoAndStop(static_cast<int>(s));
+      // Saturating: a state beyond the int range shows the last frame.
+      item->gotoAndStop(rt::Value(s).integer());
       item->stop();
     } else {
       setState(currentPos, num, 1);

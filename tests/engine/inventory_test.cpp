@@ -1,6 +1,7 @@
 // The inventory: slots and packing, the panel's width, selection, moves, use,
 // the caption in the chosen language and the hand-over and saving cadence.
 
+#include <climits>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,19 @@ TEST(Inventory, SavedListsArePackedWhenTheScreenOpens) {
     EXPECT_EQ(entry.integer(0), 55);
     EXPECT_EQ(w.plays("ting") + w.plays("tong"), 0) << "a load is silent";
   }
+}
+
+// A saved item number far beyond the int range (a damaged record) fills its
+// slot like any other: the slot holds the highest int and is not free.
+TEST(Inventory, ASavedNumberBeyondTheIntRangeStillFillsItsSlot) {
+  EngineWorld w;
+  rt::Value entry = w.main->inventArray.get(1);
+  entry.set(1, 1e12);
+  Manager& m = w.open(1, 20);
+  EXPECT_EQ(m.inventNumArray.integer(1), INT_MAX);
+  ASSERT_NE(m.inventArray[1], nullptr);
+  m.setInventory(7, true);
+  EXPECT_EQ(m.inventNumArray.integer(2), 7) << "the next item takes the next slot";
 }
 
 TEST(Inventory, ASavedListLongerThanThePanelIsCutWithATrace) {

@@ -80,6 +80,19 @@ TEST(Discovery, SavedStatesAreApplied) {
   }
 }
 
+// A saved state far beyond the int range (a damaged record) is read as the
+// highest frame number: the item shows its last frame, as for any state past
+// its frames, and the state is left as saved.
+TEST(Discovery, SavedStatesBeyondTheIntRangeShowTheLastFrame) {
+  EngineWorld w;
+  w.setState(20, 5, 1e12);
+  Manager& m = w.open(1, 20);
+  const rt::ClipPtr& five = m.itemArray[5];
+  ASSERT_NE(five, nullptr);
+  EXPECT_EQ(five->currentFrame(), five->totalFrames());
+  EXPECT_DOUBLE_EQ(w.state(20, 5), 1e12);
+}
+
 TEST(HitOrder, FiftyAndUpComeFirst) {
   EngineWorld w;
   Manager& m = w.open(1, 20);
