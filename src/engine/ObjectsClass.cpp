@@ -616,7 +616,7 @@ void ObjectsClass::introBackground(rt::Clip* bg) {
       if (rt::DisplayObject* o = kid(bg, "planken")) o->visible = state(38, 1) < 6;
       break;
     case 10:
-      if (rt::Clip* man = kidClip(bg, "man")) man->gotoAndStop(static_cast<int>(state(2, 11)));
+      if (rt::Clip* man = kidClip(bg, "man")) man->gotoAndStop(rt::Value(state(2, 11)).integer());
       break;
     default: break;
   }

@@ -331,3 +331,34 @@ TEST(WaterPump, AStreamWithoutAJugEndsAndAJugPlacedUnderItFillsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames restored from the record: a number far beyond the int range (a
+// damaged record) shows the clip's last frame, as any number past its frames
+// does.
+TEST(SavedFrames, NumbersBeyondTheIntRangeShowTheLastFrame) {
+  struct Case {
+    int scene, item;
+    const char* path;
+    void (*save)(World&);
+  };
+  const Case cases[] = {
+      {29, 1, "kist.nail1", [](World& w) { w.setInfo(29, 1, 1e12); }},
+      {9, 1, "bord", [](World& w) { w.setState(32, 1, 1e12); }},
+      {2, 25, "poort", [](World& w) { w.setInfo(25, 2, 1e12); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    World w;
+    w.open(1);
+    c.save(w);
+    w.go(c.scene);
+    ASSERT_EQ(w.pos(), c.scene);
+    rt::Clip* clip = w.clip(c.item, c.path);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
+  }
+}
+
+}  // namespace

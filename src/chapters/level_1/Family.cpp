@@ -20,7 +20,7 @@ void level_1::clickTafel() {
 }
 
 void level_1::makeTafel(rt::Clip* it) {
-  if (rt::Clip* bord = kid(it, "bord")) bord->gotoAndStop(static_cast<int>(state(32, 1)));
+  if (rt::Clip* bord = kid(it, "bord")) bord->gotoAndStop(rt::Value(state(32, 1)).integer());
 }
 
 void level_1::clickVaderHoofd(const rt::ClipPtr& it, int selectedNum) {

@@ -30,7 +30,7 @@ void level_1::makeVisser(rt::Clip* it) {
     return;
   }
   if (it->currentFrame() == 6)
-    if (rt::Clip* onder = kid(it, "arm1", "onder")) onder->gotoAndStop(static_cast<int>(info(kLineRow, 0)));
+    if (rt::Clip* onder = kid(it, "arm1", "onder")) onder->gotoAndStop(rt::Value(info(kLineRow, 0)).integer());
 }
 
 void level_1::setVisserFrame(rt::Clip* it, int frame) {

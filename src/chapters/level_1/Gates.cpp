@@ -90,7 +90,7 @@ void level_1::makePoort(rt::Clip* it) {
   if (thisStage->testingMode && info(25, 2) <= 1) setInfo(25, 2, 2);
   rt::Clip* poort = kid(it, "poort");
   if (!poort) return;
-  poort->gotoAndStop(static_cast<int>(info(25, 2)));
+  poort->gotoAndStop(rt::Value(info(25, 2)).integer());
   if (poort->currentFrame() != 2) return;
   // The opening is shown once: the view turns to the gate as it slides open.
   x = -300;

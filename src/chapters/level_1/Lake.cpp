@@ -101,7 +101,7 @@ void level_1::makeKist(rt::Clip* it) {
   kist->gotoAndStop(it->currentFrame());
   if (info(kNailRow, 5) <= 0) setInfo(kNailRow, 5, 2);
   for (int i = 1; i <= kNails; ++i)
-    if (rt::Clip* nail = kid(kist, nailName(i))) nail->gotoAndStop(static_cast<int>(info(kNailRow, i)));
+    if (rt::Clip* nail = kid(kist, nailName(i))) nail->gotoAndStop(rt::Value(info(kNailRow, i)).integer());
   auto keep = std::static_pointer_cast<rt::Clip>(it->self());
   after(0.1, [this, keep] { rockCoffin(keep); });
 }
