@@ -25,18 +25,18 @@ from greybox import TEXT, child, ellipse, label, rect, shapes  # noqa: E402
 # pick-ups bright yellow, invisible hit areas dashed, text light on dark. Chapter 1 keeps its
 # own shades of the pack's background, way blue, pick-up yellow, dim text and hit outline
 # (BG, WAY, PICK, DIM_TEXT, HIT_LINE), so that its look stays as it is.
-BG = "#1d2025"
+BG = gb.SCENE
 BG_LINE = gb.SCENE_LINE
 SCENERY2 = "#4a5058"
 REACT = "#7a5348"
 REACT2 = "#8e6a52"
 REACT_DARK = "#5a3c36"
 BLOOD = "#8a3a46"
-WAY = "#2f5688"
-PICK = "#f2d64b"
+WAY = gb.WAY_FILL
+PICK = gb.PICK
 PICK_TEXT = "#2a2410"
-DIM_TEXT = "#aab0b8"
-HIT_LINE = "#c8d0da66"
+DIM_TEXT = gb.DIM
+HIT_LINE = gb.HIT_LINE
 LINE = "#c8ccd2"
 
 symbols = gb.Pack()
