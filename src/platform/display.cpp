@@ -844,13 +844,15 @@ DisplayObject* Stage::pick(double sx, double sy) {
   return this;
 }
 
-void Stage::deliver(EventType type, double sx, double sy) {
-  DisplayObject* target = pick(sx, sy);
+void Stage::bubble(EventType type, DisplayObject* target, DisplayObject* related, double sx, double sy) {
+  // The chain is fixed before the first listener runs, and kept alive while
+  // listeners take objects off the tree.
   std::vector<DisplayPtr> chain;
   for (DisplayObject* o = target; o; o = o->parent()) chain.push_back(o->self());
   Event e;
   e.type = type;
   e.target = target;
+  e.relatedObject = related;
   e.stageX = sx;
   e.stageY = sy;
   for (auto& o : chain) {
@@ -860,51 +862,32 @@ void Stage::deliver(EventType type, double sx, double sy) {
   }
 }
 
+void Stage::deliver(EventType type, double sx, double sy) {
+  mouseX_ = sx;
+  mouseY_ = sy;
+  if (type != EventType::TouchBegin && type != EventType::TouchEnd && type != EventType::RightClick) updateHover();
+  bubble(type, pick(sx, sy), nullptr, sx, sy);
+}
+
 void Stage::updateHover() {
   DisplayObject* now = pick(mouseX_, mouseY_);
   auto before = hover_.lock();
   auto* old = static_cast<DisplayObject*>(before.get());
   if (now == old) return;
   hover_ = now->weak_from_this();
-  auto send = [&](DisplayObject* target, DisplayObject* related, EventType type) {
-    std::vector<DisplayPtr> chain;
-    for (DisplayObject* o = target; o; o = o->parent()) chain.push_back(o->self());
-    Event e;
-    e.type = type;
-    e.target = target;
-    e.relatedObject = related;
-    e.stageX = mouseX_;
-    e.stageY = mouseY_;
-    for (auto& o : chain) {
-      e.currentTarget = o.get();
-      o->dispatch(e);
-      if (e.stopped) break;
-    }
-  };
-  if (old) send(old, now, EventType::MouseOut);
-  send(now, old, EventType::MouseOver);
+  if (old) bubble(EventType::MouseOut, old, now, mouseX_, mouseY_);
+  bubble(EventType::MouseOver, now, old, mouseX_, mouseY_);
 }
 
-void Stage::pointerMove(double sx, double sy) {
-  mouseX_ = sx;
-  mouseY_ = sy;
-  updateHover();
-  deliver(EventType::MouseMove, sx, sy);
-}
+void Stage::pointerMove(double sx, double sy) { deliver(EventType::MouseMove, sx, sy); }
 
 void Stage::pointerDown(double sx, double sy) {
-  mouseX_ = sx;
-  mouseY_ = sy;
   buttonDown_ = true;
-  updateHover();
   deliver(EventType::MouseDown, sx, sy);
 }
 
 void Stage::pointerUp(double sx, double sy) {
-  mouseX_ = sx;
-  mouseY_ = sy;
   buttonDown_ = false;
-  updateHover();
   deliver(EventType::MouseUp, sx, sy);
 }
 
@@ -918,18 +901,13 @@ void Stage::pointerLeave() {
   dispatch(e);
 }
 
-void Stage::touchBegin(double sx, double sy) {
-  mouseX_ = sx;
-  mouseY_ = sy;
-  deliver(EventType::TouchBegin, sx, sy);
-}
+void Stage::touchBegin(double sx, double sy) { deliver(EventType::TouchBegin, sx, sy); }
 
-void Stage::touchEnd(double sx, double sy) {
-  mouseX_ = sx;
-  mouseY_ = sy;
-  deliver(EventType::TouchEnd, sx, sy);
-}
+void Stage::touchEnd(double sx, double sy) { deliver(EventType::TouchEnd, sx, sy); }
 
-void Stage::rightClick(double sx, double sy) { deliver(EventType::RightClick, sx, sy); }
+void Stage::rightClick(double sx, double sy) {
+  // A right click does not move the pointer the game knows.
+  bubble(EventType::RightClick, pick(sx, sy), nullptr, sx, sy);
+}
 
 }  // namespace rt

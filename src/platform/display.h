@@ -423,7 +423,9 @@ public:
   DisplayObject* hovered() const { return static_cast<DisplayObject*>(hover_.lock().get()); }
 
 private:
+  // Moves the pointer there and sends the event to what lies under it.
   void deliver(EventType type, double sx, double sy);
+  void bubble(EventType type, DisplayObject* target, DisplayObject* related, double sx, double sy);
   void updateHover();
   double mouseX_ = 0, mouseY_ = 0;
   bool buttonDown_ = false;

@@ -4,74 +4,39 @@
 // chapter classes, and helpers to click an item (or one of its children) the
 // way a player does, through the chapter screen's press and release.
 
-#include <atomic>
-#include <filesystem>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "chapters/Chapters.h"
 #include "chapters/level_1/level_1.h"
+#include "common/chapter_world.h"
 #include "engine/Manager.h"
 #include "platform/runtime.h"
-#include "shell/Main.h"
-#include "shell/Sounds.h"
 
 namespace ch1test {
 
-class World {
+class World : public testcommon::ChapterWorld {
 public:
-  std::shared_ptr<rt::FakeSystemService> system = std::make_shared<rt::FakeSystemService>();
-  std::shared_ptr<rt::RecordingSoundOutput> sound = std::make_shared<rt::RecordingSoundOutput>();
-  std::unique_ptr<rt::Runtime> rt;
-  std::unique_ptr<amb::Main> main;
-
   explicit World(bool testingMode = false, int languageNum = 0) {
-    rt::Services s;
-    s.system = system;
-    s.sound = sound;
-    rt = std::make_unique<rt::Runtime>(s);
-    if (auto err = rt->library().loadPack(AMB_ASSETS_DIR)) throw std::runtime_error(err->message);
+    loadShippedPack();
     amb::MainOptions o;
     o.testingMode = testingMode;
     amb::Manager::install(o.classes);
     amb::installChapters();
-    main = std::make_unique<amb::Main>(std::move(o));
-    main->continueUp();
-    rt->ticks(20);
+    boot(std::move(o));
+    start(20);
     main->languageNum = languageNum;
   }
-  ~World() {
-    main.reset();
-    amb::Sounds::reset();
-    rt.reset();
-  }
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
 
   // Opens chapter 1 at a scene and lets it fade in.
   amb::Manager& open(int resume = 1) {
-    if (!main->progressArray.get(5).isList()) main->progressArray.set(5, rt::Value::list(15, 1));
-    main->progressArray.get(5).set(1, resume);
-    rt->stage().pointerMove(400, 240);
-    main->openScreenNow(2, 1);
-    ticks(20);
-    return manager();
+    setResume(1, resume);
+    return openNow(1);
   }
-  amb::Manager& manager() { return *dynamic_cast<amb::Manager*>(main->runningLevel()); }
   amb::ChapterBase& chapter() { return *manager().wereld; }
   int pos() { return manager().currentPos; }
 
-  void ticks(int n) { rt->ticks(n); }
-  // A scene move with its two fades.
-  void go(int p) {
-    manager().moveRoom(p);
-    ticks(14);
-  }
-
-  rt::Clip* item(int n) { return manager().itemArray[static_cast<std::size_t>(n)].get(); }
   // An item, or a dotted path of children below it.
   rt::DisplayObject* find(int n, const std::string& path = "") {
     rt::DisplayObject* o = item(n);
@@ -156,12 +121,6 @@ public:
   }
   void setInfo(int row, int slot, double v) {
     manager().worldInfoArray.listAt(static_cast<std::size_t>(row)).set(static_cast<std::size_t>(slot), v);
-  }
-  double state(int p, int n) {
-    return manager().setItemArray.get(static_cast<std::size_t>(p)).num(static_cast<std::size_t>(n));
-  }
-  void setState(int p, int n, double v) {
-    main->levelsArray.get(1).listAt(static_cast<std::size_t>(p)).set(static_cast<std::size_t>(n), v);
   }
   bool won(int achievement) { return main->progressArray.get(11).integer(static_cast<std::size_t>(achievement)) == 1; }
   const std::string& words() { return main->talkingWords(); }

@@ -9,48 +9,23 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
 #include <fstream>
-#include <memory>
-#include <stdexcept>
+#include <iterator>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "common/chapter_world.h"
 #include "engine/ChapterBase.h"
 #include "engine/LoopClips.h"
 #include "engine/Manager.h"
 #include "engine/ObjectsClass.h"
 #include "menus/Menus.h"
 #include "platform/runtime.h"
-#include "shell/Main.h"
-#include "shell/Sounds.h"
 
 namespace endingtest {
-
-class Folder {
-public:
-  Folder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("amb-ending-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  std::string str() const { return path_.string(); }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-  std::filesystem::path path_;
-};
 
 // A chapter on the shared template, with every shared entry of a chapter.
 class EndingChapter : public amb::ChapterBase {
@@ -121,79 +96,35 @@ inline std::vector<std::string> soundNames() {
 
 // Runtime with fake services, the shipped pack, the test chapters, a Main
 // with the menus and the Manager, and a save folder.
-class World {
+class World : public testcommon::ChapterWorld {
 public:
-  std::shared_ptr<rt::FakeSystemService> system = std::make_shared<rt::FakeSystemService>();
-  std::shared_ptr<rt::RecordingSoundOutput> sound = std::make_shared<rt::RecordingSoundOutput>();
-  std::unique_ptr<rt::Runtime> rt;
-  std::unique_ptr<amb::Main> main;
-  Folder soundDir;
-  Folder saveDir;
-
-  explicit World(bool testingMode = false, std::uint64_t seed = 7) {
-    rt::Services s;
-    s.system = system;
-    s.sound = sound;
-    s.seed = seed;
-    rt = std::make_unique<rt::Runtime>(s);
-    if (auto err = rt->library().loadPack(AMB_ASSETS_DIR)) throw std::runtime_error(err->message);
-    const std::vector<std::string> names = soundNames();
-    std::string manifest = "{\"symbols\": {";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      std::ofstream(soundDir.file(names[i] + ".ogg")).put('x');
-      manifest += (i ? "," : "") + std::string("\"") + names[i] + "MC\": {\"kind\": \"sound\", \"file\": \"" +
-                  names[i] + ".ogg\"}";
-    }
-    std::ofstream(soundDir.file("sounds.json")) << manifest + "}}";
-    if (auto err = rt->library().loadPack(soundDir.str())) throw std::runtime_error(err->message);
+  explicit World(bool testingMode = false, std::uint64_t seed = 7) : ChapterWorld(std::nullopt, seed) {
+    loadShippedPack();
+    loadSounds(soundNames());
     std::ifstream in(std::string(AMB_TEST_DATA) + "/ending_levels.json");
     const std::string levels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (auto err = rt->library().loadManifestText(levels, "ending_levels.json"))
-      throw std::runtime_error(err->message);
-    for (int n = 1; n <= 10; ++n)
-      amb::ChapterRegistry::add(amb::ChapterRegistry::nameOf(n),
-                                [](int level, amb::Main& stage, amb::Manager& world) -> amb::ChapterPtr {
-                                  return rt::make<EndingChapter>(level, stage, world);
-                                });
+    loadManifest(levels, "ending_levels.json");
+    registerChapters<EndingChapter>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     amb::MainOptions o;
     o.testingMode = testingMode;
     o.saveDir = saveDir.str();
     o.classes = amb::ShellClasses::standIns();
     amb::installMenus(o.classes);
     amb::Manager::install(o.classes);
-    main = std::make_unique<amb::Main>(std::move(o));
-    main->continueUp();
-    rt->ticks(30);
+    boot(std::move(o));
+    start(30);
   }
-  ~World() {
-    main.reset();
-    for (int n = 1; n <= 10; ++n) amb::ChapterRegistry::erase(amb::ChapterRegistry::nameOf(n));
-    amb::Sounds::reset();
-    rt.reset();
-  }
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
 
   // Opens chapter n's screen at position `resume` (through Main's fade).
   amb::Manager& open(int chapter, int resume = 1) {
-    if (!main->progressArray.get(5).isList()) main->progressArray.set(5, rt::Value::list(15, 1));
-    main->progressArray.get(5).set(static_cast<std::size_t>(chapter), resume);
+    setResume(chapter, resume);
     main->openScreen(2, chapter);
     ticks(30);
     return manager();
   }
-  amb::Manager* managerOrNull() { return dynamic_cast<amb::Manager*>(main->runningLevel()); }
-  amb::Manager& manager() { return *managerOrNull(); }
   amb::ChapterBase* chapter() { return manager().wereld.get(); }
   amb::ObjectsClass& objects() { return *chapter()->objectClass; }
-  rt::Clip* item(int num) { return manager().itemArray[static_cast<std::size_t>(num)].get(); }
 
-  void ticks(int n) { rt->ticks(n); }
-  void seconds(double s) { rt->ticks(static_cast<int>(s * 30 + 0.5)); }
-  void go(int pos) {
-    manager().moveRoom(pos);
-    ticks(14);
-  }
   void click(double x, double y) {
     rt->stage().pointerMove(x, y);
     rt->stage().pointerDown(x, y);
@@ -208,26 +139,6 @@ public:
   void pointAt(const rt::DisplayObject* o, double dx = 0, double dy = 0) {
     rt::Point p = o->localToGlobal({dx, dy});
     rt->stage().pointerMove(p.x, p.y);
-  }
-  int plays(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : sound->entries())
-      if (std::filesystem::path(e.file).filename() == name + ".ogg") ++n;
-    return n;
-  }
-  const rt::RecordingSoundOutput::Entry* last(const std::string& name) const {
-    const rt::RecordingSoundOutput::Entry* found = nullptr;
-    for (const auto& e : sound->entries())
-      if (std::filesystem::path(e.file).filename() == name + ".ogg") found = &e;
-    return found;
-  }
-  static std::string nameOf(const rt::ChannelPtr& ch) {
-    if (!ch) return "";
-    std::string sym = ch->symbol();
-    return sym.size() > 2 ? sym.substr(0, sym.size() - 2) : sym;
-  }
-  double state(int pos, int item) {
-    return manager().setItemArray.get(static_cast<std::size_t>(pos)).num(static_cast<std::size_t>(item));
   }
   rt::Value& progress() { return main->progressArray; }
   double status(int chapter) { return main->progressArray.get(12).num(static_cast<std::size_t>(chapter)); }

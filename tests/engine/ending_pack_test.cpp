@@ -4,9 +4,9 @@
 
 #include <fstream>
 
+#include "common/pack.h"
 #include "engine/SharedPack.h"
 #include "platform/runtime.h"
-#include "platform/validate.h"
 
 namespace {
 
@@ -25,28 +25,24 @@ std::string levelWithFresco(int n, const std::string& fresco) {
 
 TEST(SharedPack, ShippedPackHasTheSharedObjectsSymbols) {
   rt::Runtime runtime;
-  auto err = runtime.library().loadPack(AMB_ASSETS_DIR);
-  ASSERT_FALSE(err.has_value()) << err->message;
-  rt::PackValidator v(runtime.library());
-  amb::requireSharedObjectSymbols(v);
-  for (const auto& f : v.run()) ADD_FAILURE() << f;
+  ASSERT_TRUE(testcommon::loadShippedPack(runtime));
+  testcommon::expectNoPackFaults(runtime.library(), {amb::requireSharedObjectSymbols});
   for (const auto& f : amb::frescoFaults(runtime.library())) ADD_FAILURE() << f;
 }
 
 TEST(SharedPack, TheSharedTemplateKeepsTheFrescoRuleInEveryChapter) {
   rt::Runtime runtime;
-  ASSERT_FALSE(runtime.library().loadPack(AMB_ASSETS_DIR).has_value());
+  ASSERT_TRUE(testcommon::loadShippedPack(runtime));
   auto err = runtime.library().loadManifestText(readAll(std::string(AMB_TEST_DATA) + "/ending_levels.json"),
                                                 "ending_levels.json");
   ASSERT_FALSE(err.has_value()) << err->message;
   EXPECT_TRUE(amb::frescoFaults(runtime.library()).empty());
-  rt::PackValidator v(runtime.library());
-  for (const auto& f : v.run()) ADD_FAILURE() << f;
+  testcommon::expectNoPackFaults(runtime.library());
 }
 
 TEST(SharedPack, AFrescoWithoutTheChaptersSymbolsIsAFault) {
   rt::Runtime runtime;
-  ASSERT_FALSE(runtime.library().loadPack(AMB_ASSETS_DIR).has_value());
+  ASSERT_TRUE(testcommon::loadShippedPack(runtime));
   // k3 missing; chapter 4's fresco lacks p4 and k5; chapter 5's scene 18 has no item 1.
   const std::string pack = R"({"symbols": {
     "fxFresco3": {"kind": "clip", "timeline": [{"child": "p3", "symbol": "panelMC"}, {"child": "k4", "symbol": "panelMC"}]},
@@ -64,7 +60,7 @@ TEST(SharedPack, AFrescoWithoutTheChaptersSymbolsIsAFault) {
 
 TEST(SharedPack, TheRuleIsCheckedOnThePacksAsTheyStack) {
   rt::Runtime runtime;
-  ASSERT_FALSE(runtime.library().loadPack(AMB_ASSETS_DIR).has_value());
+  ASSERT_TRUE(testcommon::loadShippedPack(runtime));
   ASSERT_FALSE(runtime.library()
                    .loadManifestText("{\"symbols\": {" + levelWithFresco(9, "frescoMC") + "}}", "chapter.json")
                    .has_value());

@@ -17,21 +17,16 @@
 //   21 close-up with item 5 only
 //   30 a close-up with 60 items (d1 to d60) for the benchmark
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+// By its own path: the benchmarks include this fixture without the tests'
+// folder on their include path.
+#include "../common/chapter_world.h"
 #include "engine/ChapterBase.h"
 #include "engine/Manager.h"
 #include "platform/runtime.h"
-#include "shell/Main.h"
-#include "shell/Sounds.h"
 
 namespace enginetest {
 
@@ -127,6 +122,13 @@ inline FixtureLog& fixtureLog() {
   static FixtureLog log;
   return log;
 }
+// How many times a call reached the fixture's rules ("press 8 0" and the like).
+inline std::size_t count(const std::string& call) {
+  std::size_t n = 0;
+  for (const std::string& c : fixtureLog().calls)
+    if (c == call) ++n;
+  return n;
+}
 
 class FixtureChapter : public amb::ChapterBase {
 public:
@@ -216,101 +218,37 @@ protected:
   }
 };
 
-// A folder under the system's temporary folder, removed at the end.
-class TempDir {
-public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("amb-engine-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string str() const { return path_.string(); }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-  std::filesystem::path path_;
-};
-
 // Runtime, packs and Main with the Manager as its chapter screen.
-class EngineWorld {
+class EngineWorld : public testcommon::ChapterWorld {
 public:
-  std::shared_ptr<rt::FakeSystemService> system = std::make_shared<rt::FakeSystemService>();
-  std::shared_ptr<rt::RecordingSoundOutput> sound = std::make_shared<rt::RecordingSoundOutput>();
-  std::unique_ptr<rt::Runtime> rt;
-  std::unique_ptr<amb::Main> main;
-  TempDir soundDir;
-  TempDir saveDir;
   std::vector<int> chapters;
 
   // `chapters`: the chapter numbers that get the fixture class and clip.
   explicit EngineWorld(std::vector<int> chapterNumbers = {1}, bool withSaveDir = false, int onMobile = 0)
       : chapters(std::move(chapterNumbers)) {
     fixtureLog().clear();
-    rt::Services s;
-    s.system = system;
-    s.sound = sound;
-    rt = std::make_unique<rt::Runtime>(s);
-    if (auto err = rt->library().loadPack(AMB_ASSETS_DIR)) throw std::runtime_error(err->message);
-    // Sounds with a file of their own name, so the recording output tells them apart.
-    std::vector<std::string> names = {"pop", "ting", "tong", "drops", "endingMusic", "forest"};
-    std::string manifest = "{\"symbols\": {";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      std::ofstream(soundDir.file(names[i] + ".ogg")).put('x');
-      manifest += (i ? "," : "") + std::string("\"") + names[i] + "MC\": {\"kind\": \"sound\", \"file\": \"" +
-                  names[i] + ".ogg\"}";
-    }
-    std::ofstream(soundDir.file("sounds.json")) << manifest + "}}";
-    if (auto err = rt->library().loadPack(soundDir.str())) throw std::runtime_error(err->message);
+    loadShippedPack();
+    loadSounds({"pop", "ting", "tong", "drops", "endingMusic", "forest"});
     std::vector<std::string> clipNames;
     for (int n : chapters) clipNames.push_back(amb::ChapterRegistry::nameOf(n));
-    if (auto err = rt->library().loadManifestText(fixtureManifest(clipNames), "fixture.json"))
-      throw std::runtime_error(err->message);
-    for (const std::string& n : clipNames)
-      amb::ChapterRegistry::add(n, [](int level, amb::Main& stage, amb::Manager& world) -> amb::ChapterPtr {
-        return rt::make<FixtureChapter>(level, stage, world);
-      });
+    loadManifest(fixtureManifest(clipNames), "fixture.json");
+    registerChapters<FixtureChapter>(chapters);
     amb::MainOptions o;
     o.onMobile = onMobile;
     if (withSaveDir) o.saveDir = saveDir.str();
     amb::Manager::install(o.classes);
-    main = std::make_unique<amb::Main>(std::move(o));
-    main->continueUp();
-    rt->ticks(20);
+    boot(std::move(o));
+    start(20);
   }
-  ~EngineWorld() {
-    main.reset();
-    for (int n : chapters) amb::ChapterRegistry::erase(amb::ChapterRegistry::nameOf(n));
-    amb::Sounds::reset();
-    rt.reset();
-  }
-  EngineWorld(const EngineWorld&) = delete;
-  EngineWorld& operator=(const EngineWorld&) = delete;
 
-  // Opens chapter n's screen at once (the screen fade is the shell's) and
-  // lets the first scene fade in. `resume`: the position to resume at.
+  // Opens chapter n's screen at once and lets the first scene fade in.
+  // `resume`: the position to resume at.
   amb::Manager& open(int chapter, int resume = 0) {
-    if (resume > 0) {
-      if (!main->progressArray.get(5).isList()) main->progressArray.set(5, rt::Value::list(15, 1));
-      main->progressArray.get(5).set(static_cast<std::size_t>(chapter), resume);
-    }
-    // The pointer rests on the stage, as a real one would before a press.
-    rt->stage().pointerMove(400, 240);
-    main->openScreenNow(2, chapter);
-    ticks(20);
-    return manager();
+    if (resume > 0) setResume(chapter, resume);
+    return openNow(chapter);
   }
-  amb::Manager& manager() { return *dynamic_cast<amb::Manager*>(main->runningLevel()); }
   FixtureChapter* chapter() { return dynamic_cast<FixtureChapter*>(manager().wereld.get()); }
 
-  void ticks(int n) { rt->ticks(n); }
   void move(double x, double y) { rt->stage().pointerMove(x, y); }
   void press(double x, double y) { rt->stage().pointerDown(x, y); }
   void release(double x, double y) { rt->stage().pointerUp(x, y); }
@@ -318,22 +256,11 @@ public:
     press(x, y);
     release(x, y);
   }
-  // A scene move and its fades.
-  void go(int pos) {
-    manager().moveRoom(pos);
-    ticks(14);
-  }
   // The stage point of an item's registration point.
   rt::Point at(int item) { return manager().itemArray[static_cast<std::size_t>(item)]->localToGlobal({0, 0}); }
   void clickItem(int item) {
     rt::Point p = at(item);
     click(p.x, p.y);
-  }
-  int plays(const std::string& soundName) const {
-    int n = 0;
-    for (const auto& e : sound->entries())
-      if (std::filesystem::path(e.file).filename() == soundName + ".ogg") ++n;
-    return n;
   }
   int particles(double kind) {
     int n = 0;
@@ -343,14 +270,6 @@ public:
       if (c->name == "particle" && c->var("kind").num() == kind) ++n;
     }
     return n;
-  }
-  double state(int pos, int item) {
-    return manager().setItemArray.get(static_cast<std::size_t>(pos)).num(static_cast<std::size_t>(item));
-  }
-  // Writes an item state of chapter `chapter` in the record (before or while its screen runs).
-  void setState(int pos, int item, double v, int chapter = 1) {
-    main->levelsArray.get(static_cast<std::size_t>(chapter)).listAt(static_cast<std::size_t>(pos)).set(
-        static_cast<std::size_t>(item), v);
   }
 };
 

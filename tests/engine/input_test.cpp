@@ -13,13 +13,6 @@ using amb::Manager;
 
 namespace {
 
-std::size_t count(const std::string& call) {
-  std::size_t n = 0;
-  for (const std::string& c : fixtureLog().calls)
-    if (c == call) ++n;
-  return n;
-}
-
 // Fills slots 1 to n and waits for the pop-ins.
 void fill(EngineWorld& w, int n) {
   for (int i = 1; i <= n; ++i) w.manager().setInventory(20 + i, true);

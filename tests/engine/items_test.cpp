@@ -10,17 +10,6 @@
 using namespace enginetest;
 using amb::Manager;
 
-namespace {
-
-std::size_t count(const std::string& call) {
-  std::size_t n = 0;
-  for (const std::string& c : fixtureLog().calls)
-    if (c == call) ++n;
-  return n;
-}
-
-}  // namespace
-
 TEST(ItemNames, NumberDepthAndIgnoredTail) {
   struct Case {
     const char* name;

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "common/pack.h"
 #include "engine/Requirements.h"
 #include "platform/runtime.h"
 #include "platform/validate.h"
 
 TEST(EnginePack, ShippedPackHasEverySymbolTheChapterScreenNeeds) {
   rt::Runtime rt;
-  auto err = rt.library().loadPack(AMB_ASSETS_DIR);
-  ASSERT_FALSE(err.has_value()) << err->message;
-  rt::PackValidator v(rt.library());
-  amb::requireEngineSymbols(v);
-  for (const auto& f : v.run()) ADD_FAILURE() << f;
+  ASSERT_TRUE(testcommon::loadShippedPack(rt));
+  testcommon::expectNoPackFaults(rt.library(), {amb::requireEngineSymbols});
   // Frames the code shows: box frames 1 to 3, a picture per item number.
   EXPECT_GE(rt.library().clip("inventVakje")->frames, 3);
   for (int n = 1; n <= 10; ++n) EXPECT_GE(rt.library().clip("inventItem" + std::to_string(n))->frames, 110);

@@ -206,7 +206,7 @@ TEST(MenuActions, EmptyOrUnsafeAddressesOpenNothing) {
   g.main->socialArray[3] = "https://example.org/a b";
   for (const char* b : {"knop11", "knop12", "knop13"}) g.click(g.button(b));
   EXPECT_TRUE(g.system->opened.empty());
-  EXPECT_TRUE(g.runtime->trace().contains("refused to open address"));
+  EXPECT_TRUE(g.rt->trace().contains("refused to open address"));
 }
 
 TEST(MenuActions, PauseButtonsOpenTheirScreensAndPopups) {
@@ -291,7 +291,7 @@ TEST(MenuActions, LanguageChoiceWithoutSettingsIsTraced) {
   g.open(8);
   g.main->settingArray = rt::Value(0);
   g.press(g.button("knop13"));
-  EXPECT_TRUE(g.runtime->trace().contains("settingarray missing"));
+  EXPECT_TRUE(g.rt->trace().contains("settingarray missing"));
   EXPECT_EQ(g.main->languageNum, 3);
   EXPECT_EQ(g.main->screenNum(), 3);
 }

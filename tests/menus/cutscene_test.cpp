@@ -16,7 +16,7 @@ namespace {
 introScene* waitForPart(Game& g, int part) {
   for (int i = 0; i < 90; ++i) {
     if (auto* s = g.screenAs<introScene>(); s && s->part() == part) return s;
-    g.runtime->tick();
+    g.rt->tick();
   }
   return nullptr;
 }
@@ -33,7 +33,7 @@ Timeline record(Game& g, int ticks) {
   std::string last = g.main->talkingWords();
   bool fading = g.main->blackScreen() != nullptr;  // the fade that showed the part
   for (int i = 1; i <= ticks; ++i) {
-    g.runtime->tick();
+    g.rt->tick();
     if (g.main->runningTalking() && g.main->talkingWords() != last) {
       last = g.main->talkingWords();
       t.lines.emplace_back(i, last);
@@ -68,7 +68,7 @@ TEST(Cutscene, PartOneTitleSequence) {
   // "presents" inside woord3, black.
   auto* w3 = s->getChildByName("woord3")->asContainer();
   ASSERT_EQ(menustest::textsOf(*w3), std::vector<std::string>{"presents"});
-  rt::ClipPtr art = g.runtime->library().createClip("introScene");
+  rt::ClipPtr art = g.rt->library().createClip("introScene");
   auto home = [&](const char* n) { return art->getChildByName(n)->y; };
   rt::DisplayObject* w1 = s->getChildByName("woord1");
   rt::DisplayObject* knop = s->getChildByName("knop");
@@ -252,7 +252,7 @@ TEST(NoticeScreen, KoreanStartShowsTheNoticeForThreeSeconds) {
   Game g(GameOptions{.language = "ko", .start = false});
   EXPECT_EQ(g.main->languageNum, 10);
   g.main->continueUp();
-  for (int i = 0; i < 30 && g.main->screenNum() != 99; ++i) g.runtime->tick();
+  for (int i = 0; i < 30 && g.main->screenNum() != 99; ++i) g.rt->tick();
   ASSERT_EQ(g.main->screenNum(), 99);
   EXPECT_EQ(g.screen()->name, "adultScreen");
   EXPECT_TRUE(g.screen()->getChildByName("vlak1") == nullptr);

@@ -6,19 +6,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/shell_world.h"
+#include "common/temp_dir.h"
 #include "menus/MenuClass.h"
 #include "menus/Menus.h"
 #include "platform/runtime.h"
 #include "platform/storage.h"
 #include "shell/Main.h"
 #include "shell/SavedRecord.h"
-#include "shell/Sounds.h"
-#include "shell/harness.h"
 
 namespace menustest {
 
@@ -37,36 +36,21 @@ struct GameOptions {
   bool withoutTranslations = false;
 };
 
-class Game {
+class Game : public testcommon::GameWorld {
 public:
-  explicit Game(GameOptions o = {}) : options(std::move(o)) {
-    system->language = options.language;
-    rt::Services s;
-    s.system = system;
-    s.sound = sound;
-    runtime = std::make_unique<rt::Runtime>(s);
+  explicit Game(GameOptions o = {}) : GameWorld(o.language), options(std::move(o)) {
     std::string pack = AMB_ASSETS_DIR;
     if (options.withoutTranslations) {
       for (const auto& e : std::filesystem::directory_iterator(AMB_ASSETS_DIR))
         if (e.path().extension() == ".json") std::filesystem::copy_file(e.path(), packCopy.path() / e.path().filename());
       pack = packCopy.str();
     }
-    if (auto err = runtime->library().loadPack(pack)) throw std::runtime_error(err->message);
-    std::string manifest = "{\"symbols\": {";
-    const char* names[] = {"menuSelect", "woosh2", "mainMusic", "levelIntro2", "rowboat",
-                           "introVoice1", "introVoice2", "introVoice3", "music1", "ambient1"};
-    bool first = true;
-    for (const char* n : names) {
-      std::ofstream(soundDir.file(std::string(n) + ".ogg")).put('x');
-      manifest += (first ? "\"" : ",\"") + std::string(n) + "MC\": {\"kind\": \"sound\", \"file\": \"" + n + ".ogg\"}";
-      first = false;
-    }
-    manifest += "}}";
-    std::ofstream(soundDir.file("sounds.json")) << manifest;
-    if (auto err = runtime->library().loadPack(soundDir.str())) throw std::runtime_error(err->message);
+    loadPack(pack);
+    loadSounds({"menuSelect", "woosh2", "mainMusic", "levelIntro2", "rowboat", "introVoice1", "introVoice2",
+                "introVoice3", "music1", "ambient1"});
     if (!options.overlay.empty()) {
       std::ofstream(overlayDir.file("overlay.json")) << options.overlay;
-      if (auto err = runtime->library().loadPack(overlayDir.str())) throw std::runtime_error(err->message);
+      loadPack(overlayDir.str());
     }
     if (!options.storedRecord.empty())
       std::ofstream(saveDir.file(options.platform == 0 ? "saveGame.sav" : "Ambrelle")) << options.storedRecord;
@@ -77,24 +61,16 @@ public:
     mo.saveDir = saveDir.str();
     mo.classes = amb::ShellClasses::standIns();
     amb::installMenus(mo.classes);
-    main = std::make_unique<amb::Main>(mo);
+    boot(std::move(mo));
     // The shipped translations arrive a few ticks after start; a test's
     // own document replaces them.
-    runtime->ticks(2);
+    ticks(2);
     if (!options.translations.empty()) main->languageClass().processXML(options.translations);
-    if (options.start) {
-      main->continueUp();
-      settle();
-    }
-  }
-  ~Game() {
-    main.reset();
-    amb::Sounds::reset();
+    if (options.start) start(60);
   }
 
   // Lets fades, slides and timers of up to two seconds run out.
-  void settle(int ticks = 60) { runtime->ticks(ticks); }
-  void seconds(double s) { runtime->ticks(static_cast<int>(s * rt::Runtime::kTicksPerSecond + 0.5)); }
+  void settle(int n = 60) { ticks(n); }
 
   void open(int screen, int argument = -1) {
     main->openScreen(screen, argument);
@@ -107,10 +83,10 @@ public:
 
   // A press and release at a stage point, through the real input path.
   void clickAt(double x, double y) {
-    runtime->queuePointerMove(x, y);
-    runtime->queuePointerDown(x, y);
-    runtime->queuePointerUp(x, y);
-    runtime->tick();
+    rt->queuePointerMove(x, y);
+    rt->queuePointerDown(x, y);
+    rt->queuePointerUp(x, y);
+    rt->tick();
   }
   // A click on the middle of an object's drawn bounds.
   void click(const rt::DisplayObject* o) {
@@ -146,13 +122,6 @@ public:
     return info ? info->textString : "";
   }
 
-  int plays(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : sound->entries())
-      if (std::filesystem::path(e.file).filename() == name + ".ogg") ++n;
-    return n;
-  }
-
   // The record in the store, decoded (status Empty when nothing was written).
   amb::DecodedRecord stored() const {
     auto bytes = rt::readFile(saveDir.file(options.platform == 0 ? "saveGame.sav" : "Ambrelle"));
@@ -161,11 +130,7 @@ public:
   }
 
   GameOptions options;
-  std::shared_ptr<rt::FakeSystemService> system = std::make_shared<rt::FakeSystemService>();
-  std::shared_ptr<rt::RecordingSoundOutput> sound = std::make_shared<rt::RecordingSoundOutput>();
-  std::unique_ptr<rt::Runtime> runtime;
-  shelltest::TempDir soundDir, saveDir, overlayDir, packCopy;
-  std::unique_ptr<amb::Main> main;
+  testcommon::TempDir overlayDir, packCopy;
 };
 
 // The texts of the text fields directly inside a container (labels and

@@ -107,7 +107,7 @@ TEST(MenuKitPlatform, RemovalsAndMovesByPlatformCode) {
     GameOptions o;
     o.platform = r.platform;
     Game g(o);
-    auto art = g.runtime->library().createClip("pauseMenu");
+    auto art = g.rt->library().createClip("pauseMenu");
     const double x83 = art->getChildByName("knop83")->x, x84 = art->getChildByName("knop84")->x;
     g.main->openScreen(3);
     g.settle();
@@ -143,7 +143,7 @@ TEST(MenuKitToggles, PauseToggleFramesShowTheSettings) {
     g.main->high_performance = 3;
     g.main->languageNum = 15;
     g.system->fullscreen = true;
-    g.runtime->trace().clear();
+    g.rt->trace().clear();
     g.main->openScreen(3);
     g.settle();
     EXPECT_EQ(g.button("knop81")->currentFrame(), 2);
@@ -151,21 +151,21 @@ TEST(MenuKitToggles, PauseToggleFramesShowTheSettings) {
     EXPECT_EQ(g.button("knop83")->currentFrame(), 3);
     EXPECT_EQ(g.button("knop84")->currentFrame(), 16);
     EXPECT_EQ(g.button("knop85")->currentFrame(), 2);
-    EXPECT_TRUE(g.runtime->trace().contains("makeknop"));
+    EXPECT_TRUE(g.rt->trace().contains("makeknop"));
     // Toggles do not react to the pointer's hover and press.
     rt::Clip* music = g.button("knop81");
     g.click(music);
     EXPECT_EQ(music->currentFrame(), 1);  // its action unmuted the music
     rt::Clip* cont = g.button("knop4");
     rt::Rect r = cont->boundsIn(nullptr);
-    g.runtime->queuePointerMove(r.x + r.width / 2, r.y + r.height / 2);
-    g.runtime->tick();
+    g.rt->queuePointerMove(r.x + r.width / 2, r.y + r.height / 2);
+    g.rt->tick();
     EXPECT_EQ(cont->currentFrame(), 2);
-    g.runtime->queuePointerDown(r.x + r.width / 2, r.y + r.height / 2);
-    g.runtime->tick();
+    g.rt->queuePointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    g.rt->tick();
     EXPECT_EQ(cont->currentFrame(), 3);
-    g.runtime->queuePointerMove(5, 470);
-    g.runtime->tick();
+    g.rt->queuePointerMove(5, 470);
+    g.rt->tick();
     EXPECT_EQ(cont->currentFrame(), 1);
   }
 }
@@ -189,7 +189,7 @@ TEST(MenuKitLabels, LanguageScreenInEnglishUsesEachLanguagesFont) {
   Game l(GameOptions{.translations = translations("")});
   l.main->openScreen(8);
   l.settle();
-  auto family = [&](const char* font) { return l.runtime->library().font(font)->family; };
+  auto family = [&](const char* font) { return l.rt->library().font(font)->family; };
   EXPECT_EQ(l.kit().buttonInfo(l.button("knop15"))->myText->format().font, family("Lettertype5"));
   EXPECT_EQ(l.kit().buttonInfo(l.button("knop22"))->myText->format().font, family("Lettertype12"));
   EXPECT_EQ(l.kit().buttonInfo(l.button("knop11"))->myText->format().font, family("Lettertype0"));
@@ -244,16 +244,16 @@ TEST(MenuKitButtons, PressedButtonStaysDownUntilThePointerLeaves) {
   rt::Clip* b = g.button("knop11");
   rt::Rect r = b->boundsIn(nullptr);
   const double x = r.x + r.width / 2, y = r.y + r.height / 2;
-  g.runtime->queuePointerMove(x, y);
-  g.runtime->queuePointerDown(x, y);
-  g.runtime->queuePointerUp(x, y);
-  g.runtime->tick();
+  g.rt->queuePointerMove(x, y);
+  g.rt->queuePointerDown(x, y);
+  g.rt->queuePointerUp(x, y);
+  g.rt->tick();
   EXPECT_EQ(b->currentFrame(), 3);
-  g.runtime->queuePointerMove(x + 1, y);
-  g.runtime->tick();
+  g.rt->queuePointerMove(x + 1, y);
+  g.rt->tick();
   EXPECT_EQ(b->currentFrame(), 3);
-  g.runtime->queuePointerMove(x, 5);
-  g.runtime->tick();
+  g.rt->queuePointerMove(x, 5);
+  g.rt->tick();
   EXPECT_EQ(b->currentFrame(), 1);
 }
 

@@ -5,12 +5,12 @@
 
 #include <set>
 
+#include "common/pack.h"
 #include "menus/MenuClass.h"
 #include "menus/MenuPack.h"
 #include "platform/storage.h"
 #include "platform/xml.h"
 #include "platform/runtime.h"
-#include "platform/validate.h"
 #include "shell/ShellPack.h"
 
 namespace {
@@ -24,17 +24,13 @@ rt::Clip* sub(rt::Container& c, const std::string& name) {
 
 TEST(MenusPack, ShippedPackHasTheMenuSymbols) {
   rt::Runtime runtime;
-  auto err = runtime.library().loadPack(AMB_ASSETS_DIR);
-  ASSERT_FALSE(err.has_value()) << err->message;
-  rt::PackValidator v(runtime.library());
-  amb::requireShellSymbols(v);
-  amb::requireMenuSymbols(v);
-  for (const auto& f : v.run()) ADD_FAILURE() << f;
+  ASSERT_TRUE(testcommon::loadShippedPack(runtime));
+  testcommon::expectNoPackFaults(runtime.library(), {amb::requireShellSymbols, amb::requireMenuSymbols});
 }
 
 TEST(MenusPack, NestedChildrenAndFramesTheCodeUses) {
   rt::Runtime runtime;
-  ASSERT_FALSE(runtime.library().loadPack(AMB_ASSETS_DIR).has_value());
+  ASSERT_TRUE(testcommon::loadShippedPack(runtime));
   auto& lib = runtime.library();
 
   // Tiles: each with its picture and a hidden arrow.

@@ -140,11 +140,11 @@ TEST(ChapterSelect, ReleaseStopsAtTheFirstTileHit) {
   ASSERT_NE(dynamic_cast<amb::replayMenu*>(g.popup()), nullptr);
   EXPECT_EQ(dynamic_cast<amb::replayMenu*>(g.popup())->levelNum, 1);
   EXPECT_EQ(g.main->screenNum(), 1);
-  EXPECT_FALSE(g.runtime->trace().contains("NO ITEM TO CLICK"));
+  EXPECT_FALSE(g.rt->trace().contains("NO ITEM TO CLICK"));
   // A release outside both tests every tile: the missing ones are traced.
   g.main->removeMenu();
   g.clickAt(600, 400);
-  EXPECT_TRUE(g.runtime->trace().contains("NO ITEM TO CLICK"));
+  EXPECT_TRUE(g.rt->trace().contains("NO ITEM TO CLICK"));
 }
 
 TEST(ChapterSelect, TestingModeOpensHiddenChaptersSilently) {
@@ -169,7 +169,7 @@ TEST(PauseScreen, SocialButtonsAndNoticeByLanguage) {
                       {10, {11, 12, 13}, {16, 17}, true}};
   for (const Row& r : rows) {
     Game g;
-    rt::ClipPtr art = g.runtime->library().createClip("pauseMenu");
+    rt::ClipPtr art = g.rt->library().createClip("pauseMenu");
     g.main->languageNum = r.language;
     for (int screen : {3, 9}) {
       g.open(screen);
@@ -219,7 +219,7 @@ TEST(PauseScreen, OneHopThatEndsWhereItStarted) {
       const double rateY = rate ? rate->y : 0, socialY = social->y;
       double rateMin = rateY, socialMin = socialY;
       for (int t = 0; t < 90; ++t) {
-        g.runtime->tick();
+        g.rt->tick();
         if (rate) rateMin = std::min(rateMin, rate->y);
         socialMin = std::min(socialMin, social->y);
       }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/pack.h"
 #include "platform/runtime.h"
 #include "platform/validate.h"
 
@@ -9,10 +10,8 @@ namespace {
 // The shipped pack loads and passes the generic checks.
 TEST(ShippedPack, LoadsAndValidates) {
   Runtime rt;
-  auto err = rt.library().loadPack(AMB_ASSETS_DIR);
-  ASSERT_FALSE(err.has_value()) << err->message;
-  PackValidator v(rt.library());
-  for (const auto& f : v.run()) ADD_FAILURE() << f;
+  ASSERT_TRUE(testcommon::loadShippedPack(rt));
+  testcommon::expectNoPackFaults(rt.library());
 }
 
 TEST(Validator, ReportsBadItemNamesAndMissingRequirements) {

@@ -5,19 +5,16 @@
 
 #include <set>
 
+#include "common/pack.h"
 #include "platform/runtime.h"
 #include "platform/storage.h"
-#include "platform/validate.h"
 #include "platform/xml.h"
 #include "shell/ShellPack.h"
 
 TEST(ShellPack, ShippedPackHasTheShellSymbols) {
   rt::Runtime runtime;
-  auto err = runtime.library().loadPack(AMB_ASSETS_DIR);
-  ASSERT_FALSE(err.has_value()) << err->message;
-  rt::PackValidator v(runtime.library());
-  amb::requireShellSymbols(v);
-  for (const auto& f : v.run()) ADD_FAILURE() << f;
+  ASSERT_TRUE(testcommon::loadShippedPack(runtime));
+  testcommon::expectNoPackFaults(runtime.library(), {amb::requireShellSymbols});
   // The talking bar has a frame per style, each with its text field.
   auto bar = runtime.library().createClip("talkingBalk");
   ASSERT_TRUE(bar);

@@ -13,93 +13,60 @@ understands, one per frame. Layout rules (checked by tests/chapters/greybox_test
 
 Run:  tools/greybox/chapter1.py  (rewrites assets/chapter1.json)
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import greybox as gb  # noqa: E402  (the pack's shapes, captions and palette)
 import engine_shared as shared  # noqa: E402  (the scenes every chapter shares)
+from greybox import TEXT, child, ellipse, label, rect, shapes  # noqa: E402
 
 # Palette: scenery dark greys, chapter 1's reacting things in a muted rust, ways in blue,
-# pick-ups bright yellow, invisible hit areas dashed, text light on dark.
-BG = "#1d2025"
-BG_LINE = "#3a3f47"
-SCENERY = "#3b4048"
+# pick-ups bright yellow, invisible hit areas dashed, text light on dark. Chapter 1 keeps its
+# own shades of the pack's background, way blue, pick-up yellow, dim text and hit outline
+# (BG, WAY, PICK, DIM_TEXT, HIT_LINE), so that its look stays as it is.
+BG = gb.SCENE
+BG_LINE = gb.SCENE_LINE
 SCENERY2 = "#4a5058"
 REACT = "#7a5348"
 REACT2 = "#8e6a52"
 REACT_DARK = "#5a3c36"
 BLOOD = "#8a3a46"
-WAY = "#2f5688"
-WAY_LINE = "#7fa8e0"
-PICK = "#f2d64b"
+WAY = gb.WAY_FILL
+PICK = gb.PICK
 PICK_TEXT = "#2a2410"
-TEXT = "#e8e8e8"
-DIM_TEXT = "#aab0b8"
-HIT = "#00000000"
-HIT_LINE = "#c8d0da66"
+DIM_TEXT = gb.DIM
+HIT_LINE = gb.HIT_LINE
+LINE = "#c8ccd2"
 
-symbols = {}
-
-
-def label(text, x, y, size=12, color=TEXT, align="center"):
-    return {"label": text, "at": [x, y], "size": size, "color": color, "align": align}
+symbols = gb.Pack()
 
 
-def rect(x, y, w, h, fill=REACT, line="#c8ccd2", lw=1, dashed=False):
-    s = {"rect": [x, y, w, h], "fill": fill, "lineWidth": lw}
-    if line:
-        s["line"] = line
-    if dashed:
-        s["dashed"] = True
-    return s
+def caption(text, x, y, w, h, size=12, color=TEXT):
+    """A caption centred in the box (x, y, w, h)."""
+    return label(text, x + w / 2, y + h / 2 - size / 2 - 1, size, color)
 
 
-def ellipse(x, y, w, h, fill=REACT, line="#c8ccd2"):
-    s = {"ellipse": [x, y, w, h], "fill": fill, "lineWidth": 1}
-    if line:
-        s["line"] = line
-    return s
-
-
-def hit_area(x, y, w, h, text=None, size=11):
-    """An invisible hit area: alpha 0 fill, faint dashed outline, optional caption inside."""
-    shapes = [{"rect": [x, y, w, h], "fill": HIT, "line": HIT_LINE, "lineWidth": 1, "dashed": True}]
+def hit_box(x, y, w, h, text=None, size=11):
+    """An invisible hit area with an optional caption inside."""
+    s = [gb.hit_area(x, y, w, h, HIT_LINE)]
     if text:
-        shapes.append(label(text, x + w / 2, y + h / 2 - size / 2 - 1, size, DIM_TEXT))
-    return shapes
+        s.append(caption(text, x, y, w, h, size, DIM_TEXT))
+    return s
 
 
-def boxed(x, y, w, h, fill, caption, size=12, color=TEXT, line="#c8ccd2", shape="rect"):
+def boxed(x, y, w, h, fill, text, size=12, color=TEXT, line=LINE, shape="rect"):
+    """A captioned rectangle or ellipse."""
     base = rect(x, y, w, h, fill, line) if shape == "rect" else ellipse(x, y, w, h, fill, line)
-    return [base, label(caption, x + w / 2, y + h / 2 - size / 2 - 1, size, color)]
+    return [base, caption(text, x, y, w, h, size, color)]
 
 
 def clip(name, frames=1, timeline=None, scripts=None, mask=None, note=None):
-    s = {"kind": "clip", "frames": frames, "timeline": timeline or []}
-    # A clip rests on the frame it shows until code moves it on.
+    """A clip of the chapter: it rests on the frame it shows until code moves it on."""
     scripts = dict(scripts or {})
     if frames > 1:
         scripts.setdefault("1", "stop")
-    if scripts:
-        s["scripts"] = scripts
-    if mask:
-        s["mask"] = mask
-    if note:
-        s["note"] = note
-    assert name not in symbols, name
-    symbols[name] = s
-    return name
-
-
-def shapes(frames, shp):
-    return {"frames": frames, "shapes": shp}
-
-
-def child(frames, name, symbol, x=0, y=0, **kw):
-    e = {"frames": frames, "child": name, "symbol": symbol, "x": x, "y": y}
-    e.update(kw)
-    return e
+    return symbols.clip(name, timeline or [], frames, scripts, mask, note)
 
 
 def framed(name, x, y, w, h, fill, captions, extra=None, shape="rect", color=TEXT, size=12, scripts=None):
@@ -107,7 +74,7 @@ def framed(name, x, y, w, h, fill, captions, extra=None, shape="rect", color=TEX
     tl = []
     for i, cap in enumerate(captions, start=1):
         f = fill[i - 1] if isinstance(fill, list) else fill
-        tl.append(shapes(i, boxed(x, y, w, h, f, cap, size, color, shape=shape)))
+        tl.append(shapes(boxed(x, y, w, h, f, cap, size, color, shape=shape), i))
     tl.extend(extra or [])
     return clip(name, len(captions), tl, scripts)
 
@@ -117,7 +84,7 @@ def way(name, x, y, w, h, caption, frames=1):
 
 
 def pickup(name, x, y, w, h, caption):
-    return clip(name, 1, [shapes(1, boxed(x, y, w, h, PICK, caption, 12, PICK_TEXT, line="#fff4b0"))])
+    return clip(name, 1, [shapes(boxed(x, y, w, h, PICK, caption, 12, PICK_TEXT, line="#fff4b0"), 1)])
 
 
 def small(name, x, y, w, h, fill, caption, frames=1, size=11):
@@ -130,23 +97,23 @@ def small(name, x, y, w, h, fill, caption, frames=1, size=11):
 small("c1_eyes", -30, -8, 60, 16, "#d8d2c0", "eyes · open", size=10)
 symbols["c1_eyes"]["frames"] = 2
 symbols["c1_eyes"]["scripts"] = {"1": "stop"}
-symbols["c1_eyes"]["timeline"] = [shapes(1, boxed(-30, -8, 60, 16, "#d8d2c0", "eyes · open", 10, "#202020")),
-                                  shapes(2, boxed(-30, -8, 60, 16, "#56504a", "eyes · shut", 10))]
+symbols["c1_eyes"]["timeline"] = [shapes(boxed(-30, -8, 60, 16, "#d8d2c0", "eyes · open", 10, "#202020"), 1),
+                                  shapes(boxed(-30, -8, 60, 16, "#56504a", "eyes · shut", 10), 2)]
 small("c1_jaw", -40, -10, 80, 20, REACT_DARK, "jaw", size=10)
 small("c1_leech", -14, -9, 28, 18, PICK, "leech", size=9)
 small("c1_bubble", -8, -8, 16, 16, "#6f8fb0", "o", size=9)
 symbols["c1_bubble"]["frames"] = 2
 symbols["c1_bubble"]["scripts"] = {"1": "stop"}
-symbols["c1_bubble"]["timeline"] = [shapes(1, [ellipse(-8, -8, 16, 16, "#6f8fb0", "#a8c4e0")]),
-                                    shapes(2, [ellipse(-8, -8, 16, 16, "#6f8fb000", "#a8c4e0")])]
+symbols["c1_bubble"]["timeline"] = [shapes([ellipse(-8, -8, 16, 16, "#6f8fb0", "#a8c4e0")], 1),
+                                    shapes([ellipse(-8, -8, 16, 16, "#6f8fb000", "#a8c4e0")], 2)]
 
 # The background clip of the main panorama and the lake shore (item 49): frame n is chapter n.
-clip("c1_background", 10, [shapes(n, [rect(0, 0, 800, 20, "#262b32", "#39414b"),
-                                      label("sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)]) for n in range(1, 11)])
+clip("c1_background", 10, [shapes([rect(0, 0, 800, 20, "#262b32", "#39414b"),
+                                   label("sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)], n) for n in range(1, 11)])
 
 # Parallax layers of the panoramas' background clip (item 49 with a depth).
-clip("c1_backgroundLayer", 1, [shapes(1, [rect(0, 0, 300, 14, "#262b32", "#39414b"),
-                                          label("far hills (layer)", 150, 1, 10, DIM_TEXT)])])
+clip("c1_backgroundLayer", 1, [shapes([rect(0, 0, 300, 14, "#262b32", "#39414b"),
+                                       label("far hills (layer)", 150, 1, 10, DIM_TEXT)], 1)])
 
 small("c1_decor", 0, 0, 70, 16, "#30353c", "reeds", size=10)
 small("c1_decorBirds", 0, 0, 70, 16, "#30353c", "birds", size=10)
@@ -160,22 +127,22 @@ small("c1_hintArrow", 0, 0, 90, 16, "#44505e", "hint: drag →", size=10)
 far_fisher = ["fisherman · wants a stick", "fisherman · wants a line", "fisherman · wants a hook",
               "fisherman · wants a worm", "fisherman · rod ready", "fisherman · fishing", "fisherman · done"]
 framed("c1_fisherFar", 0, 0, 120, 120, REACT, [c.replace("fisherman · ", "") + " →" for c in far_fisher], size=10,
-       extra=[shapes([1, 7], [label("fisherman", 60, 8, 11)])])
+       extra=[shapes([label("fisherman", 60, 8, 11)], [1, 7])])
 bamboo_caps = ["bamboo · standing", "bamboo · cut once", "bamboo · cut twice", "bamboo · stick taken"]
 framed("c1_bambooFar", 0, 0, 112, 230, REACT, [c + " →" for c in bamboo_caps], size=10)
 pumpkin_caps = ["pumpkin · whole"] + ["pumpkin · cut %d of 5" % i for i in range(1, 6)] + ["pumpkin · worm taken"]
 framed("c1_pumpkinFar", 0, 0, 120, 80, REACT2, [c + " →" for c in pumpkin_caps], size=10)
 way("c1_wayBoat", 0, 0, 140, 90, "way to the boat")
-poort_tl = [shapes(1, boxed(0, 0, 200, 240, "#4a4038", "main gate · closed", 12)),
-            shapes(1, [label("click: hatches (28)", 100, 140, 11, DIM_TEXT)]),
-            shapes(2, boxed(0, 0, 200, 240, "#4a4038", "main gate · opening", 12)),
-            shapes(3, boxed(0, 0, 200, 240, WAY, "main gate · open", 12)),
-            shapes([2, 3], [label("→ east path (6)", 100, 140, 11, "#cfe0f4")])]
-door = clip("c1_gateDoor", 10, [shapes([1, 10], [rect(0, 0, 40, 60, "#5c5046", "#9a8a7a"),
-                                                 label("door", 20, 24, 10, DIM_TEXT)])], {"10": "stop"})
-poort_tl += [child([1, 3], "deur1", door, 20, 30), child([1, 3], "deur2", door, 140, 30)]
+poort_tl = [shapes(boxed(0, 0, 200, 240, "#4a4038", "main gate · closed", 12), 1),
+            shapes([label("click: hatches (28)", 100, 140, 11, DIM_TEXT)], 1),
+            shapes(boxed(0, 0, 200, 240, "#4a4038", "main gate · opening", 12), 2),
+            shapes(boxed(0, 0, 200, 240, WAY, "main gate · open", 12), 3),
+            shapes([label("→ east path (6)", 100, 140, 11, "#cfe0f4")], [2, 3])]
+door = clip("c1_gateDoor", 10, [shapes([rect(0, 0, 40, 60, "#5c5046", "#9a8a7a"),
+                                        label("door", 20, 24, 10, DIM_TEXT)], [1, 10])], {"10": "stop"})
+poort_tl += [child("deur1", door, 20, 30, frames=[1, 3]), child("deur2", door, 140, 30, frames=[1, 3])]
 clip("c1_mainGatePoort", 3, poort_tl)
-clip("c1_mainGate", 1, [child(1, "poort", "c1_mainGatePoort", 0, 0)])
+clip("c1_mainGate", 1, [child("poort", "c1_mainGatePoort", 0, 0, frames=1)])
 framed("c1_coffinFar", 0, 0, 120, 40, SCENERY2, ["lake · calm water", "lake · a coffin floats"], size=10)
 
 # ---------------------------------------------------------------------------
@@ -183,16 +150,17 @@ framed("c1_coffinFar", 0, 0, 120, 40, SCENERY2, ["lake · calm water", "lake · 
 
 way("c1_wayHouse", 0, 0, 140, 120, "house → room (9)")
 way("c1_wayWellTop", 0, 0, 140, 110, "well → look in (15)")
-bottle_far = clip("c1_bottleFar", 1, [shapes(1, [rect(0, 0, 24, 140, "#25282e", "#8a9098")]),
-                                      child(1, "bloed", clip("c1_bloodLevel", 1, [shapes(1, [rect(0, 0, 24, 8, BLOOD, "#d08a94")])]), 0, 140)])
-clip("c1_owlFar", 1, [shapes(1, [rect(0, 0, 100, 210, REACT, "#c8ccd2"), label("owl totem →", 50, 8, 11)]),
-                      child(1, "fles", bottle_far, 66, 50, scale=0.9)])
-gate3_tl = [shapes(1, boxed(0, 0, 200, 240, WAY, "gate · open", 12)),
-            shapes(1, [label("→ lake path (11)", 100, 140, 11, "#cfe0f4")]),
-            shapes(2, boxed(0, 0, 200, 240, "#4a4038", "gate · locked", 12)),
-            shapes(2, [label("→ look closer (25)", 100, 140, 11, DIM_TEXT)])]
+blood_far = clip("c1_bloodLevel", 1, [shapes([rect(0, 0, 24, 8, BLOOD, "#d08a94")], 1)])
+bottle_far = clip("c1_bottleFar", 1, [shapes([rect(0, 0, 24, 140, "#25282e", "#8a9098")], 1),
+                                      child("bloed", blood_far, 0, 140, frames=1)])
+clip("c1_owlFar", 1, [shapes([rect(0, 0, 100, 210, REACT, LINE), label("owl totem →", 50, 8, 11)], 1),
+                      child("fles", bottle_far, 66, 50, scale=0.9, frames=1)])
+gate3_tl = [shapes(boxed(0, 0, 200, 240, WAY, "gate · open", 12), 1),
+            shapes([label("→ lake path (11)", 100, 140, 11, "#cfe0f4")], 1),
+            shapes(boxed(0, 0, 200, 240, "#4a4038", "gate · locked", 12), 2),
+            shapes([label("→ look closer (25)", 100, 140, 11, DIM_TEXT)], 2)]
 clip("c1_gate3Poort", 2, gate3_tl)
-clip("c1_gate3", 1, [child(1, "poort", "c1_gate3Poort", 0, 0)])
+clip("c1_gate3", 1, [child("poort", "c1_gate3Poort", 0, 0, frames=1)])
 
 # Scene 4, 5, 6
 way("c1_wayTo5", 0, 0, 150, 100, "way → the pump (5)")
@@ -205,11 +173,11 @@ framed("c1_pumpFar", 0, 0, 110, 180, REACT,
 way("c1_wayTo4b", 0, 0, 220, 130, "path → hillside (4)")
 
 # Scene 9: the room
-table_tl = [shapes(1, boxed(0, 0, 320, 90, SCENERY2, "", 12)),
-            shapes(1, [label("table", 30, 70, 11, DIM_TEXT)])]
-table_tl += [child(1, "glas", small("c1_tableGlass", 0, 0, 60, 60, REACT2, "glass →", size=10), 50, 10)]
+table_tl = [shapes(boxed(0, 0, 320, 90, SCENERY2, "", 12), 1),
+            shapes([label("table", 30, 70, 11, DIM_TEXT)], 1)]
+table_tl += [child("glas", small("c1_tableGlass", 0, 0, 60, 60, REACT2, "glass →", size=10), 50, 10, frames=1)]
 plate_tbl = ["plate · covered →", "plate · 2 →", "plate · 3 →", "plate · open →", "plate · empty →"]
-table_tl += [child(1, "bord", framed("c1_tablePlate", 0, 0, 120, 50, REACT2, plate_tbl, size=10), 170, 20)]
+table_tl += [child("bord", framed("c1_tablePlate", 0, 0, 120, 50, REACT2, plate_tbl, size=10), 170, 20, frames=1)]
 clip("c1_table", 1, table_tl)
 framed("c1_fatherRoom", 0, 0, 110, 170, REACT, ["father · at table →", "father · glass full →", "father · better →"],
        size=11)
@@ -222,20 +190,21 @@ framed("c1_lockRoom", 0, 0, 120, 90, SCENERY2, ["lock box → look (47)", "lock 
 # Scene 11, 13
 way("c1_wayTo13", 0, 0, 300, 180, "path → lake shore (13)")
 way("c1_wayWell", 0, 0, 200, 160, "well → climb down (16)")
-smoke_tl = [shapes(1, boxed(0, 0, 240, 160, WAY, "way to the lake (27)", 12))]
-puff = clip("c1_smokePuff", 1, [shapes(1, [ellipse(-12, -12, 24, 24, "#8a949e66", "#b0b8c0")])])
-smoke = clip("c1_smoke", 1, [child(1, "deel%d" % i, puff, i * 30 - 90, 0) for i in range(1, 6)])
-smoke_tl.append(child(1, "smoke", smoke, 120, 40))
+smoke_tl = [shapes(boxed(0, 0, 240, 160, WAY, "way to the lake (27)", 12), 1)]
+puff = clip("c1_smokePuff", 1, [shapes([ellipse(-12, -12, 24, 24, "#8a949e66", "#b0b8c0")], 1)])
+smoke = clip("c1_smoke", 1, [child("deel%d" % i, puff, i * 30 - 90, 0, frames=1) for i in range(1, 6)])
+smoke_tl.append(child("smoke", smoke, 120, 40, frames=1))
 clip("c1_wayLake", 1, smoke_tl)
 
 # ---------------------------------------------------------------------------
 # Scene 15: the well top
 
-clip("c1_manInWell", 1, [shapes(1, boxed(-50, -60, 100, 120, "#6a7480", "a man in the well", 11))])
-clip("c1_wellTop", 1, [shapes(1, [ellipse(100, 80, 460, 330, "#1a2430", "#8a9aaa"),
-                                  label("well top · the water far below", 330, 96, 12, DIM_TEXT)]),
-                       child(1, "man", "c1_manInWell", 330, 250),
-                       child(1, "bubble", "c1_bubble", 220, 220), child(1, "bubble2", "c1_bubble", 260, 260)])
+clip("c1_manInWell", 1, [shapes(boxed(-50, -60, 100, 120, "#6a7480", "a man in the well", 11), 1)])
+clip("c1_wellTop", 1, [shapes([ellipse(100, 80, 460, 330, "#1a2430", "#8a9aaa"),
+                               label("well top · the water far below", 330, 96, 12, DIM_TEXT)], 1),
+                       child("man", "c1_manInWell", 330, 250, frames=1),
+                       child("bubble", "c1_bubble", 220, 220, frames=1),
+                       child("bubble2", "c1_bubble", 260, 260, frames=1)])
 
 # ---------------------------------------------------------------------------
 # Scene 19: the fisherman
@@ -243,289 +212,296 @@ clip("c1_wellTop", 1, [shapes(1, [ellipse(100, 80, 460, 330, "#1a2430", "#8a9aaa
 line_end_tl = []
 for f, cap in enumerate(["line · rod in hand", "line · biting!", "line · in the water", "line · fish on the hook",
                          "line · fish taken"], 1):
-    line_end_tl.append(shapes(f, boxed(-10, 0, 130, 22, "#3c4a58", cap, 10)))
-line_end_tl.append(child([1, 5], "lijn", clip("c1_fishLine", 1, [shapes(1, [{"line": [0, 0, 0, 60], "color": "#c8ccd2",
-                                                                            "lineWidth": 2}])]), 60, 22))
+    line_end_tl.append(shapes(boxed(-10, 0, 130, 22, "#3c4a58", cap, 10), f))
+line_end_tl.append(child("lijn", clip("c1_fishLine", 1, [shapes([{"line": [0, 0, 0, 60], "color": LINE,
+                                                                 "lineWidth": 2}], 1)]), 60, 22, frames=[1, 5]))
 onder = clip("c1_lineEnd", 5, line_end_tl)
-arm1 = clip("c1_fisherArm1", 1, [shapes(1, boxed(0, -6, 150, 12, "#a08a6a", "rod", 9, "#202020")),
-                                 child(1, "onder", onder, 150, 0)])
-arm2 = clip("c1_fisherArm2", 1, [shapes(1, boxed(0, -8, 60, 16, REACT2, "arm", 9))])
-head = clip("c1_fisherHead", 1, [shapes(1, boxed(-30, -30, 60, 60, REACT2, "head", 10, shape="ellipse"))])
-face = clip("c1_fisherFace", 1, [shapes(1, [rect(-22, -10, 44, 20, "#00000000", None)]),
-                                 child(1, "kaak", "c1_jaw", 0, 10, scale=0.5)])
+arm1 = clip("c1_fisherArm1", 1, [shapes(boxed(0, -6, 150, 12, "#a08a6a", "rod", 9, "#202020"), 1),
+                                 child("onder", onder, 150, 0, frames=1)])
+arm2 = clip("c1_fisherArm2", 1, [shapes(boxed(0, -8, 60, 16, REACT2, "arm", 9), 1)])
+head = clip("c1_fisherHead", 1, [shapes(boxed(-30, -30, 60, 60, REACT2, "head", 10, shape="ellipse"), 1)])
+face = clip("c1_fisherFace", 1, [shapes([rect(-22, -10, 44, 20, "#00000000", None)], 1),
+                                 child("kaak", "c1_jaw", 0, 10, scale=0.5, frames=1)])
 fisher_caps = ["fisherman · wants a stick", "fisherman · wants a line", "fisherman · wants a hook",
                "fisherman · wants a worm", "fisherman · rod ready (click)", "fisherman · fishing",
                "fisherman · done (talk)"]
-fisher_tl = [shapes(i, boxed(0, 0, 150, 230, REACT, c, 11)) for i, c in enumerate(fisher_caps, 1)]
-fisher_tl += [child([1, 7], "arm2", arm2, 110, 90), child([1, 7], "hoofd", head, 75, -35),
-              child([1, 7], "gezicht", face, 75, -30), child([1, 7], "arm1", arm1, 130, 70)]
+fisher_tl = [shapes(boxed(0, 0, 150, 230, REACT, c, 11), i) for i, c in enumerate(fisher_caps, 1)]
+fisher_tl += [child("arm2", arm2, 110, 90, frames=[1, 7]), child("hoofd", head, 75, -35, frames=[1, 7]),
+              child("gezicht", face, 75, -30, frames=[1, 7]), child("arm1", arm1, 130, 70, frames=[1, 7])]
 clip("c1_fisherman", 7, fisher_tl)
 
 # Scene 21: the pumpkin
 pk_caps = ["pumpkin · whole (cut it)", "pumpkin · cut 1 of 5", "pumpkin · cut 2 of 5", "pumpkin · cut 3 of 5",
            "pumpkin · cut 4 of 5", "pumpkin · open · a worm!", "pumpkin · worm taken"]
-pk_tl = [shapes(i, boxed(0, 0, 300, 200, REACT2, c, 12, shape="ellipse")) for i, c in enumerate(pk_caps, 1)]
-pk_tl.append(child(6, "worm", clip("c1_worm", 1, [shapes(1, boxed(0, 0, 80, 26, PICK, "worm (take)", 10, PICK_TEXT))]),
-                   110, 130))
+pk_tl = [shapes(boxed(0, 0, 300, 200, REACT2, c, 12, shape="ellipse"), i) for i, c in enumerate(pk_caps, 1)]
+pk_tl.append(child("worm", clip("c1_worm", 1, [shapes(boxed(0, 0, 80, 26, PICK, "worm (take)", 10, PICK_TEXT), 1)]),
+                   110, 130, frames=6))
 clip("c1_pumpkin", 7, pk_tl)
 
 # Scene 22: the bamboo, with the machete beside it
-stalk = clip("c1_stalk", 1, [shapes(1, [rect(-12, -200, 24, 200, "#6a7a48", "#c8ccd2"), label("stalk", 0, -190, 8)])])
+stalk = clip("c1_stalk", 1, [shapes([rect(-12, -200, 24, 200, "#6a7a48", LINE), label("stalk", 0, -190, 8)], 1)])
 bb_caps = ["bamboo · standing (cut it)", "bamboo · cut once (click)", "bamboo · cut twice (click)",
            "bamboo · stick taken"]
-bb_tl = [shapes([1, 4], [rect(0, -210, 200, 210, "#2c3428", "#4a5440")])]
-bb_tl += [shapes(i, boxed(0, 0, 200, 60, REACT, c, 11)) for i, c in enumerate(bb_caps, 1)]
-bb_tl += [child([1, 4], "stok", stalk, 60, 0), child([1, 4], "stok2", stalk, 140, 0)]
+bb_tl = [shapes([rect(0, -210, 200, 210, "#2c3428", "#4a5440")], [1, 4])]
+bb_tl += [shapes(boxed(0, 0, 200, 60, REACT, c, 11), i) for i, c in enumerate(bb_caps, 1)]
+bb_tl += [child("stok", stalk, 60, 0, frames=[1, 4]), child("stok2", stalk, 140, 0, frames=[1, 4])]
 clip("c1_bamboo", 4, bb_tl)
 pickup("c1_machete", 0, 0, 130, 30, "machete (take)")
 
 # Scene 25: the locked gate and the preta behind it
-lock = clip("c1_gateLock", 1, [shapes(1, boxed(-30, -25, 60, 50, "#8a7a5a", "lock", 10, "#202020"))])
-gdoor = clip("c1_lockedDoor", 1, [shapes(1, [rect(0, 0, 250, 300, "#4a4038", "#9a8a7a"),
-                                             label("gate door", 125, 260, 11, DIM_TEXT)])])
-ring = clip("c1_gateRing", 1, [shapes(1, [ellipse(-10, -10, 20, 20, "#6a5a48", "#9a8a7a")])])
-bar = clip("c1_gateBar", 1, [shapes(1, [rect(-40, -6, 80, 12, "#6a5a48", "#9a8a7a")])])
+lock = clip("c1_gateLock", 1, [shapes(boxed(-30, -25, 60, 50, "#8a7a5a", "lock", 10, "#202020"), 1)])
+gdoor = clip("c1_lockedDoor", 1, [shapes([rect(0, 0, 250, 300, "#4a4038", "#9a8a7a"),
+                                          label("gate door", 125, 260, 11, DIM_TEXT)], 1)])
+ring = clip("c1_gateRing", 1, [shapes([ellipse(-10, -10, 20, 20, "#6a5a48", "#9a8a7a")], 1)])
+bar = clip("c1_gateBar", 1, [shapes([rect(-40, -6, 80, 12, "#6a5a48", "#9a8a7a")], 1)])
 lg_caps = ["locked gate · needs a key", "locked gate · key in (click)", "locked gate · unlocked (click)",
            "locked gate · sliding open", "locked gate · open"]
-lg_tl = [shapes(i, [rect(230, 56, 340, 22, "#2a2d33", "#6a7078"), label(c, 400, 60, 12)])
+lg_tl = [shapes([rect(230, 56, 340, 22, "#2a2d33", "#6a7078"), label(c, 400, 60, 12)], i)
          for i, c in enumerate(lg_caps, 1)]
 # Closed doors on frames 1 to 4 (they slide off on frame 4); fresh instances at the open places on frame 5.
 for frames, dx in (([1, 4], 0), (5, 522)):
-    lg_tl += [child(frames, "deur1", gdoor, 150 - dx, 90), child(frames, "deur2", gdoor, 400 + dx, 90),
-              child(frames, "ring1", ring, 370 - dx, 200), child(frames, "ring2", ring, 370 - dx, 300),
-              child(frames, "ring3", ring, 430 + dx, 200), child(frames, "ring4", ring, 430 + dx, 300),
-              child(frames, "stang", bar, 470 + dx, 250)]
-lg_tl.append(child([1, 4], "slot", lock, 400, 120))
+    lg_tl += [child("deur1", gdoor, 150 - dx, 90, frames=frames), child("deur2", gdoor, 400 + dx, 90, frames=frames),
+              child("ring1", ring, 370 - dx, 200, frames=frames), child("ring2", ring, 370 - dx, 300, frames=frames),
+              child("ring3", ring, 430 + dx, 200, frames=frames), child("ring4", ring, 430 + dx, 300, frames=frames),
+              child("stang", bar, 470 + dx, 250, frames=frames)]
+lg_tl.append(child("slot", lock, 400, 120, frames=[1, 4]))
 clip("c1_lockedGate", 5, lg_tl)
 preta_caps = {1: "preta · behind the gate", 2: "preta · pleading (click)", 4: "preta · promising (click)",
               10: "preta · way → lake (13)"}
 preta_tl = []
 for f in range(1, 11):
-    preta_tl.append(shapes(f, boxed(0, 0, 200, 230, "#505a6a" if f != 10 else WAY,
-                                    preta_caps.get(f, "preta · %d" % f), 11)))
-preta_tl.append(child([1, 10], "vlak", clip("c1_pretaGlow", 1, [shapes(1, hit_area(10, 10, 180, 60))]), 0, 0))
+    preta_tl.append(shapes(boxed(0, 0, 200, 230, "#505a6a" if f != 10 else WAY,
+                                 preta_caps.get(f, "preta · %d" % f), 11), f))
+preta_tl.append(child("vlak", clip("c1_pretaGlow", 1, [shapes(hit_box(10, 10, 180, 60), 1)]), 0, 0, frames=[1, 10]))
 clip("c1_preta", 10, preta_tl)
 
 # Scene 27: the lake, the coffin in it and the memory picture
-kist_l = clip("c1_lakeCoffinBox", 1, [shapes(1, boxed(-90, -30, 180, 60, "#6a5040", "coffin", 11))])
-rope = clip("c1_rope", 1, [shapes(1, [{"line": [0, 30, 0, 70], "color": "#b0a080", "lineWidth": 3}])])
-lake_cube = clip("c1_lakeCube", 1, [shapes(1, boxed(-22, -22, 44, 44, "#202024", "cube", 10))])
+kist_l = clip("c1_lakeCoffinBox", 1, [shapes(boxed(-90, -30, 180, 60, "#6a5040", "coffin", 11), 1)])
+rope = clip("c1_rope", 1, [shapes([{"line": [0, 30, 0, 70], "color": "#b0a080", "lineWidth": 3}], 1)])
+lake_cube = clip("c1_lakeCube", 1, [shapes(boxed(-22, -22, 44, 44, "#202024", "cube", 10), 1)])
 lc_caps = ["lake · still water (click)", "lake · a coffin rises", "coffin · floating → (29)", "coffin · a cube shows",
            "coffin · memory open", "coffin · take the cube", "coffin · cube taken"]
-lc_tl = [shapes(i, boxed(-100, 84, 200, 22, "#1c2c3c", c, 11)) for i, c in enumerate(lc_caps, 1)]
-lc_tl += [child([1, 7], "lijn", rope, 0, 0), child([1, 7], "kist", kist_l, 0, 0),
-          child([4, 6], "cube", lake_cube, 0, -60), child([1, 7], "bubble1", "c1_bubble", -40, 70),
-          child([1, 7], "bubble2", "c1_bubble", 60, 70)]
+lc_tl = [shapes(boxed(-100, 84, 200, 22, "#1c2c3c", c, 11), i) for i, c in enumerate(lc_caps, 1)]
+lc_tl += [child("lijn", rope, 0, 0, frames=[1, 7]), child("kist", kist_l, 0, 0, frames=[1, 7]),
+          child("cube", lake_cube, 0, -60, frames=[4, 6]), child("bubble1", "c1_bubble", -40, 70, frames=[1, 7]),
+          child("bubble2", "c1_bubble", 60, 70, frames=[1, 7])]
 clip("c1_lakeCoffin", 7, lc_tl)
 
 # Scene 28: the hatches
-eyes_luik = clip("c1_hatchCover", 1, [shapes(1, boxed(0, 0, 70, 90, "#5a4a3c", "cover", 10))])
-eh_tl = [shapes(1, boxed(0, 0, 200, 130, "#3a3430", "eyes hatch · shut (click)", 11)),
-         shapes(2, boxed(0, 0, 200, 130, "#3a3430", "eyes hatch · eyes watch", 11)),
-         child([1, 2], "ogen", "c1_eyes", 100, 80), child([1, 2], "luik", eyes_luik, 120, 30)]
+eyes_luik = clip("c1_hatchCover", 1, [shapes(boxed(0, 0, 70, 90, "#5a4a3c", "cover", 10), 1)])
+eh_tl = [shapes(boxed(0, 0, 200, 130, "#3a3430", "eyes hatch · shut (click)", 11), 1),
+         shapes(boxed(0, 0, 200, 130, "#3a3430", "eyes hatch · eyes watch", 11), 2),
+         child("ogen", "c1_eyes", 100, 80, frames=[1, 2]), child("luik", eyes_luik, 120, 30, frames=[1, 2])]
 clip("c1_eyesHatch", 2, eh_tl)
-hand_luik = clip("c1_handCover", 1, [shapes(1, boxed(0, 0, 80, 110, "#5a4a3c", "cover", 10))])
-arm_h = clip("c1_handArm", 8, [shapes([1, 8], boxed(0, -10, 90, 20, "#9a7a62", "hand", 10))], {"8": "stop"})
-shrimp = clip("c1_handShrimp", 1, [shapes(1, boxed(-20, -10, 40, 20, PICK, "shrimp", 9, PICK_TEXT))])
-arm2_h = clip("c1_handArm2", 1, [shapes(1, boxed(0, -10, 90, 20, "#9a7a62", "hand", 10)),
-                                 child(1, "shrimp", shrimp, 60, -20)])
+hand_luik = clip("c1_handCover", 1, [shapes(boxed(0, 0, 80, 110, "#5a4a3c", "cover", 10), 1)])
+arm_h = clip("c1_handArm", 8, [shapes(boxed(0, -10, 90, 20, "#9a7a62", "hand", 10), [1, 8])], {"8": "stop"})
+shrimp = clip("c1_handShrimp", 1, [shapes(boxed(-20, -10, 40, 20, PICK, "shrimp", 9, PICK_TEXT), 1)])
+arm2_h = clip("c1_handArm2", 1, [shapes(boxed(0, -10, 90, 20, "#9a7a62", "hand", 10), 1),
+                                 child("shrimp", shrimp, 60, -20, frames=1)])
 hh_caps = ["hand hatch · shut (click)", "hand hatch · open (click)", "an arm · give it something",
            "the hand took the shrimp", "hand hatch · shut → gate (2)"]
-hh_tl = [shapes(i, boxed(0, 0, 230, 170, "#3a3430", c, 11)) for i, c in enumerate(hh_caps, 1)]
-hh_tl += [child([1, 5], "arm", arm_h, 60, 100), child([4, 5], "arm2", arm2_h, 60, 100),
-          child([1, 5], "luik", hand_luik, 130, 40), child([1, 5], "luik2", hand_luik, 20, 40, alpha=0.6)]
+hh_tl = [shapes(boxed(0, 0, 230, 170, "#3a3430", c, 11), i) for i, c in enumerate(hh_caps, 1)]
+hh_tl += [child("arm", arm_h, 60, 100, frames=[1, 5]), child("arm2", arm2_h, 60, 100, frames=[4, 5]),
+          child("luik", hand_luik, 130, 40, frames=[1, 5]), child("luik2", hand_luik, 20, 40, alpha=0.6, frames=[1, 5])]
 clip("c1_handHatch", 5, hh_tl)
 
 # Scene 29: the coffin close-up
-nail_tl = [shapes(1, boxed(-18, -14, 36, 28, "#8a8a90", "nail in", 8, "#202020")),
-           shapes(2, boxed(-18, -14, 36, 28, "#b0b0b8", "half out", 8, "#202020")),
-           shapes(3, boxed(-18, -14, 36, 28, "#404046", "out", 8))]
+nail_tl = [shapes(boxed(-18, -14, 36, 28, "#8a8a90", "nail in", 8, "#202020"), 1),
+           shapes(boxed(-18, -14, 36, 28, "#b0b0b8", "half out", 8, "#202020"), 2),
+           shapes(boxed(-18, -14, 36, 28, "#404046", "out", 8), 3)]
 nail = clip("c1_nail", 3, nail_tl)
-lid = clip("c1_lid", 1, [shapes(1, [rect(0, 0, 500, 40, "#7a6050", "#b09a80"), label("lid", 250, 12, 10)])])
-kist_cube = clip("c1_coffinCube", 1, [shapes(1, boxed(-28, -28, 56, 56, "#202024", "cube", 10))])
-symbool = clip("c1_coffinSymbol", 1, [shapes(1, boxed(-22, -16, 44, 32, "#6a5848", "sign?", 9))])
+lid = clip("c1_lid", 1, [shapes([rect(0, 0, 500, 40, "#7a6050", "#b09a80"), label("lid", 250, 12, 10)], 1)])
+kist_cube = clip("c1_coffinCube", 1, [shapes(boxed(-28, -28, 56, 56, "#202024", "cube", 10), 1)])
+symbool = clip("c1_coffinSymbol", 1, [shapes(boxed(-22, -16, 44, 32, "#6a5848", "sign?", 9), 1)])
 k_caps = ["coffin · nailed shut", "coffin · lid loose (click)", "coffin · open"]
-k_tl = [shapes(i, boxed(-250, -90, 500, 180, "#5a4438", "", 12)) for i in (1, 2, 3)]
-k_tl += [shapes(i, [label(c, 0, -86, 11, DIM_TEXT)]) for i, c in enumerate(k_caps, 1)]
-k_tl += [child([1, 2], "deksel", lid, -250, -130)]
+k_tl = [shapes(boxed(-250, -90, 500, 180, "#5a4438", "", 12), i) for i in (1, 2, 3)]
+k_tl += [shapes([label(c, 0, -86, 11, DIM_TEXT)], i) for i, c in enumerate(k_caps, 1)]
+k_tl += [child("deksel", lid, -250, -130, frames=[1, 2])]
 for i, (nx, ny) in enumerate([(-200, -50), (0, -50), (200, -50), (-200, 55), (0, 55), (200, 55)], 1):
-    k_tl.append(child([1, 3], "nail%d" % i, nail, nx, ny))
-k_tl += [child(3, "cube", kist_cube, -90, 5), child([1, 3], "symbool", symbool, 110, 10, alpha=0.25)]
+    k_tl.append(child("nail%d" % i, nail, nx, ny, frames=[1, 3]))
+k_tl += [child("cube", kist_cube, -90, 5, frames=3), child("symbool", symbool, 110, 10, alpha=0.25, frames=[1, 3])]
 kist_c = clip("c1_coffinBox", 3, k_tl)
-vaag = clip("c1_coffinShade", 1, [shapes(1, [rect(-260, -80, 520, 180, "#12161c", None)])])
-cc_tl = [shapes(f, [label("coffin close-up", 400, 430, 11, DIM_TEXT)]) for f in (1, 2, 3)]
-cc_tl += [child([1, 3], "kistVaag", vaag, 400, 260), child([1, 3], "kist", kist_c, 400, 250)]
+vaag = clip("c1_coffinShade", 1, [shapes([rect(-260, -80, 520, 180, "#12161c", None)], 1)])
+cc_tl = [shapes([label("coffin close-up", 400, 430, 11, DIM_TEXT)], f) for f in (1, 2, 3)]
+cc_tl += [child("kistVaag", vaag, 400, 260, frames=[1, 3]), child("kist", kist_c, 400, 250, frames=[1, 3])]
 clip("c1_coffin", 3, cc_tl)
 
 # Scene 30: the father's head (item at (0, 0): the children stand at their places in the scene)
-glass_w = clip("c1_glassBlood", 1, [shapes(1, [rect(-18, -34, 36, 30, BLOOD, None)])])
-glas = clip("c1_glass", 1, [shapes(1, boxed(-24, -60, 48, 60, "#5a6a78", "glass", 9)), child(1, "wijn", glass_w, 0, 0)])
-arm_w = clip("c1_armBlood", 1, [shapes(1, [rect(0, -6, 20, 12, BLOOD, None)])])
-f_arm = clip("c1_fatherArm", 1, [shapes(1, boxed(-20, -18, 110, 36, REACT2, "arm", 10)), child(1, "wijn", arm_w, 90, 0)])
+glass_w = clip("c1_glassBlood", 1, [shapes([rect(-18, -34, 36, 30, BLOOD, None)], 1)])
+glas = clip("c1_glass", 1, [shapes(boxed(-24, -60, 48, 60, "#5a6a78", "glass", 9), 1),
+                            child("wijn", glass_w, 0, 0, frames=1)])
+arm_w = clip("c1_armBlood", 1, [shapes([rect(0, -6, 20, 12, BLOOD, None)], 1)])
+f_arm = clip("c1_fatherArm", 1, [shapes(boxed(-20, -18, 110, 36, REACT2, "arm", 10), 1),
+                                 child("wijn", arm_w, 90, 0, frames=1)])
 fh_caps = ["father · asleep (click)", "father · thirsty", "father · blood poured (click)", "father · ready to drink",
            "father · drunk (click)", "father · leech given"]
-fh_tl = [shapes(i, [ellipse(250, 60, 200, 250, REACT, "#c8ccd2"), label(c, 350, 80, 11)])
+fh_tl = [shapes([ellipse(250, 60, 200, 250, REACT, LINE), label(c, 350, 80, 11)], i)
          for i, c in enumerate(fh_caps, 1)]
-fh_tl += [child([1, 6], "ogen", "c1_eyes", 350, 150), child([1, 6], "kaak", "c1_jaw", 350, 250),
-          child([1, 6], "zuiger", "c1_leech", 350, 290), child([1, 6], "glas", glas, 470, 380),
-          child([1, 6], "arm", f_arm, 560, 330)]
+fh_tl += [child("ogen", "c1_eyes", 350, 150, frames=[1, 6]), child("kaak", "c1_jaw", 350, 250, frames=[1, 6]),
+          child("zuiger", "c1_leech", 350, 290, frames=[1, 6]), child("glas", glas, 470, 380, frames=[1, 6]),
+          child("arm", f_arm, 560, 330, frames=[1, 6])]
 clip("c1_fatherHead", 6, fh_tl)
 
 # Scene 31: the water pump (item at (0, 0))
-handle = clip("c1_pumpHandle", 1, [shapes(1, boxed(0, -9, 130, 18, "#9a8a6a", "handle (pump)", 10, "#202020"))])
-rod = clip("c1_pumpRod", 1, [shapes(1, [rect(-5, 0, 10, 50, "#6a6a70", "#9a9aa0")])])
-stream = clip("c1_stream", 1, [shapes(1, [rect(-8, 0, 16, 70, "#a04050cc", None)])])
-drop_in = clip("c1_dropInner", 1, [shapes(1, [ellipse(-4, -4, 8, 8, "#c05060", None)])])
-drop = clip("c1_drop", 1, [child(1, "binnen", drop_in, 0, 0)])
-jug = clip("c1_jug", 1, [shapes(1, boxed(-30, -40, 60, 50, "#8a8a96", "jug", 10, "#202020"))])
-jug_blood = clip("c1_jugBlood", 1, [shapes(1, boxed(-26, -20, 52, 26, BLOOD, "blood (take)", 8))])
+handle = clip("c1_pumpHandle", 1, [shapes(boxed(0, -9, 130, 18, "#9a8a6a", "handle (pump)", 10, "#202020"), 1)])
+rod = clip("c1_pumpRod", 1, [shapes([rect(-5, 0, 10, 50, "#6a6a70", "#9a9aa0")], 1)])
+stream = clip("c1_stream", 1, [shapes([rect(-8, 0, 16, 70, "#a04050cc", None)], 1)])
+drop_in = clip("c1_dropInner", 1, [shapes([ellipse(-4, -4, 8, 8, "#c05060", None)], 1)])
+drop = clip("c1_drop", 1, [child("binnen", drop_in, 0, 0, frames=1)])
+jug = clip("c1_jug", 1, [shapes(boxed(-30, -40, 60, 50, "#8a8a96", "jug", 10, "#202020"), 1)])
+jug_blood = clip("c1_jugBlood", 1, [shapes(boxed(-26, -20, 52, 26, BLOOD, "blood (take)", 8), 1)])
 wp_caps = ["water pump · pump the handle", "water pump · pumping", "jug under the spout · pump!",
            "the jug is full of blood"]
-wp_tl = [shapes(i, [rect(300, 120, 90, 260, "#4a5058", "#9aa0a8"), label(c, 340, 390, 12)])
+wp_tl = [shapes([rect(300, 120, 90, 260, "#4a5058", "#9aa0a8"), label(c, 340, 390, 12)], i)
          for i, c in enumerate(wp_caps, 1)]
-wp_tl += [shapes([1, 4], [rect(230, 170, 70, 20, "#4a5058", "#9aa0a8")])]
-wp_tl += [child([1, 4], "stang", rod, 345, 70), child([1, 4], "hendel", handle, 390, 150),
-          child([1, 4], "straal", stream, 240, 190, visible=False), child([1, 4], "druppel", drop, 240, 260),
-          child([3, 4], "kan", jug, 240, 330), child(4, "bloed", jug_blood, 240, 320)]
+wp_tl += [shapes([rect(230, 170, 70, 20, "#4a5058", "#9aa0a8")], [1, 4])]
+wp_tl += [child("stang", rod, 345, 70, frames=[1, 4]), child("hendel", handle, 390, 150, frames=[1, 4]),
+          child("straal", stream, 240, 190, visible=False, frames=[1, 4]),
+          child("druppel", drop, 240, 260, frames=[1, 4]),
+          child("kan", jug, 240, 330, frames=[3, 4]), child("bloed", jug_blood, 240, 320, frames=4)]
 clip("c1_waterPump", 4, wp_tl)
 
 # Scene 32: the plate (item at (200, 150))
-cover = clip("c1_plateCover", 1, [shapes(1, boxed(0, 0, 150, 120, "#6a6a72", "cover", 10))])
+cover = clip("c1_plateCover", 1, [shapes(boxed(0, 0, 150, 120, "#6a6a72", "cover", 10), 1)])
 pl_caps = {1: "plate · covered (click)", 2: "plate · 2", 3: "plate · 3", 4: "plate · open · a leech!",
            5: "plate · empty"}
-pl_tl = [shapes(f, [ellipse(0, 40, 400, 180, "#5a5a62", "#9a9aa2"), label(pl_caps[f], 200, 200, 12)])
+pl_tl = [shapes([ellipse(0, 40, 400, 180, "#5a5a62", "#9a9aa2"), label(pl_caps[f], 200, 200, 12)], f)
          for f in range(1, 6)]
-pl_tl += [child([1, 3], "deel1", cover, 88, 50), child([1, 3], "deel2", cover, 227, 50)]
-pl_tl += [child([4, 5], "deel1", cover, -100, 50), child([4, 5], "deel2", cover, 350, 50)]
-pl_tl.append(child(4, "zuiger", "c1_leech", 200, 120, scale=1.6))
+pl_tl += [child("deel1", cover, 88, 50, frames=[1, 3]), child("deel2", cover, 227, 50, frames=[1, 3])]
+pl_tl += [child("deel1", cover, -100, 50, frames=[4, 5]), child("deel2", cover, 350, 50, frames=[4, 5])]
+pl_tl.append(child("zuiger", "c1_leech", 200, 120, scale=1.6, frames=4))
 clip("c1_plate", 5, pl_tl)
 
 # Scene 33: the family painting
 painting_areas = [("uncle", 80, 90), ("grandmother", 230, 90), ("little brother", 380, 90), ("little sister", 530, 90),
                   ("young you", 155, 250), ("mother", 305, 250), ("father", 455, 250)]
-pt_tl = [shapes(1, [rect(60, 60, 610, 360, "#2c2a28", "#a09070", 3), label("family painting", 365, 400, 12, DIM_TEXT)])]
+pt_tl = [shapes([rect(60, 60, 610, 360, "#2c2a28", "#a09070", 3), label("family painting", 365, 400, 12, DIM_TEXT)], 1)]
 for i, (who, x, y) in enumerate(painting_areas, 1):
-    pt_tl.append(child(1, "vlak%d" % i, clip("c1_paintArea%d" % i, 1, [shapes(1, [ellipse(0, 0, 120, 130, "#4a4640",
-                                                                                        "#8a8070"),
-                                                                                label(who, 60, 58, 11)])]), x, y))
+    area = clip("c1_paintArea%d" % i, 1, [shapes([ellipse(0, 0, 120, 130, "#4a4640", "#8a8070"),
+                                                  label(who, 60, 58, 11)], 1)])
+    pt_tl.append(child("vlak%d" % i, area, x, y, frames=1))
 clip("c1_painting", 1, pt_tl)
 
 # Scene 34: the letter; its lines are the areas that translate
 letter_lines = ["My dear son,", "your mother has died.", "Please come home.", "— your father", "the 3rd of March"]
-sheet = clip("c1_letterSheet", 1, [shapes(1, [rect(0, 0, 400, 330, "#d8d0b8", "#8a8070")])])
-lt_tl = [shapes(1, boxed(300, 180, 200, 120, "#c8c0a8", "letter · folded (click)", 12, "#202020")),
-         shapes(2, [label("letter · opening", 400, 30, 11, DIM_TEXT)]),
-         shapes(3, [label("letter · click a line to translate", 400, 30, 11, DIM_TEXT)]),
-         child([2, 3], "brief", sheet, 200, 60)]
+sheet = clip("c1_letterSheet", 1, [shapes([rect(0, 0, 400, 330, "#d8d0b8", "#8a8070")], 1)])
+lt_tl = [shapes(boxed(300, 180, 200, 120, "#c8c0a8", "letter · folded (click)", 12, "#202020"), 1),
+         shapes([label("letter · opening", 400, 30, 11, DIM_TEXT)], 2),
+         shapes([label("letter · click a line to translate", 400, 30, 11, DIM_TEXT)], 3),
+         child("brief", sheet, 200, 60, frames=[2, 3])]
 for i, t in enumerate(letter_lines, 1):
-    lt_tl.append(child(3, "vlak%d" % i, clip("c1_letterLine%d" % i, 1, [shapes(1, hit_area(0, 0, 340, 40)),
-                                                                        shapes(1, [label(t, 170, 11, 14, "#202020")])]),
-                       230, 70 + i * 50))
+    lt_tl.append(child("vlak%d" % i, clip("c1_letterLine%d" % i, 1, [shapes(hit_box(0, 0, 340, 40), 1),
+                                                                     shapes([label(t, 170, 11, 14, "#202020")], 1)]),
+                       230, 70 + i * 50, frames=3))
 clip("c1_letter", 3, lt_tl)
 
 # Scene 35: the boat (item at (150, 200))
-chest_on_boat = clip("c1_chestOnBoat", 2, [shapes(1, boxed(0, 0, 110, 64, "#7a6040", "small chest", 10)),
-                                          shapes(2, boxed(0, 0, 110, 64, "#7a6040", "chest · opened", 10))])
-hook = clip("c1_hook", 1, [shapes(1, boxed(0, 0, 70, 26, PICK, "hook (take)", 10, PICK_TEXT))])
-bt_tl = [shapes(1, [{"polygon": [0, 60, 460, 60, 410, 190, 50, 190], "fill": "#4a3a30", "line": "#9a8a7a",
-                     "lineWidth": 1}, label("boat · a chest is stowed", 230, 150, 12)]),
-         shapes(2, [{"polygon": [0, 60, 460, 60, 410, 190, 50, 190], "fill": "#4a3a30", "line": "#9a8a7a",
-                     "lineWidth": 1}, label("boat · chest pulled out", 230, 150, 12)])]
-bt_tl += [child(1, "kistje", chest_on_boat, 30, 78), child(2, "kistje", chest_on_boat, 250, -30),
-          child([1, 2], "haakje", hook, 380, 100)]
+chest_on_boat = clip("c1_chestOnBoat", 2, [shapes(boxed(0, 0, 110, 64, "#7a6040", "small chest", 10), 1),
+                                          shapes(boxed(0, 0, 110, 64, "#7a6040", "chest · opened", 10), 2)])
+hook = clip("c1_hook", 1, [shapes(boxed(0, 0, 70, 26, PICK, "hook (take)", 10, PICK_TEXT), 1)])
+bt_tl = [shapes([{"polygon": [0, 60, 460, 60, 410, 190, 50, 190], "fill": "#4a3a30", "line": "#9a8a7a",
+                  "lineWidth": 1}, label("boat · a chest is stowed", 230, 150, 12)], 1),
+         shapes([{"polygon": [0, 60, 460, 60, 410, 190, 50, 190], "fill": "#4a3a30", "line": "#9a8a7a",
+                  "lineWidth": 1}, label("boat · chest pulled out", 230, 150, 12)], 2)]
+bt_tl += [child("kistje", chest_on_boat, 30, 78, frames=1), child("kistje", chest_on_boat, 250, -30, frames=2),
+          child("haakje", hook, 380, 100, frames=[1, 2])]
 clip("c1_boat", 2, bt_tl)
 
 # Scene 36: the grandmother (item at (0, 0))
-nose_tl = [shapes(1, boxed(-30, -40, 60, 70, "#b08a7a", "nose", 10, "#202020")),
-           shapes(2, boxed(-30, -40, 60, 70, "#b08a7a", "nose · free", 9, "#202020")),
-           child([1, 2], "zuiger", "c1_leech", 0, -25)]
+nose_tl = [shapes(boxed(-30, -40, 60, 70, "#b08a7a", "nose", 10, "#202020"), 1),
+           shapes(boxed(-30, -40, 60, 70, "#b08a7a", "nose · free", 9, "#202020"), 2),
+           child("zuiger", "c1_leech", 0, -25, frames=[1, 2])]
 nose = clip("c1_grandmaNose", 2, nose_tl)
-g_arm_tl = [shapes(1, boxed(-20, -20, 120, 40, REACT2, "hand", 10)),
-            shapes(2, boxed(-20, -20, 120, 40, REACT2, "hand · a leech", 10)),
-            shapes(3, boxed(-20, -20, 120, 40, REACT2, "hand · empty", 10)),
-            child(2, "zuiger", "c1_leech", 80, -34, scale=1.4)]
+g_arm_tl = [shapes(boxed(-20, -20, 120, 40, REACT2, "hand", 10), 1),
+            shapes(boxed(-20, -20, 120, 40, REACT2, "hand · a leech", 10), 2),
+            shapes(boxed(-20, -20, 120, 40, REACT2, "hand · empty", 10), 3),
+            child("zuiger", "c1_leech", 80, -34, scale=1.4, frames=2)]
 g_arm = clip("c1_grandmaArm", 3, g_arm_tl)
-gm_tl = [shapes(1, [ellipse(200, 60, 300, 340, REACT, "#c8ccd2"),
-                    label("grandmother · a leech on her nose", 350, 76, 11)]),
-         shapes(2, [ellipse(200, 60, 300, 340, REACT, "#c8ccd2"), label("grandmother · leech taken", 350, 76, 11)])]
-gm_tl += [child([1, 2], "ogen", "c1_eyes", 350, 150), child([1, 2], "kaak", "c1_jaw", 350, 330),
-          child([1, 2], "neus", nose, 350, 230), child([1, 2], "zuiger", "c1_leech", 470, 200, visible=False),
-          child([1, 2], "arm", g_arm, 520, 300)]
+gm_tl = [shapes([ellipse(200, 60, 300, 340, REACT, LINE),
+                 label("grandmother · a leech on her nose", 350, 76, 11)], 1),
+         shapes([ellipse(200, 60, 300, 340, REACT, LINE), label("grandmother · leech taken", 350, 76, 11)], 2)]
+gm_tl += [child("ogen", "c1_eyes", 350, 150, frames=[1, 2]), child("kaak", "c1_jaw", 350, 330, frames=[1, 2]),
+          child("neus", nose, 350, 230, frames=[1, 2]),
+          child("zuiger", "c1_leech", 470, 200, visible=False, frames=[1, 2]),
+          child("arm", g_arm, 520, 300, frames=[1, 2])]
 clip("c1_grandmother", 2, gm_tl)
 
 # Scene 37: the small chest (item at (200, 120))
-balk = clip("c1_chestBar", 1, [shapes(1, boxed(0, -12, 150, 24, "#a08a6a", "bar · drag →", 10, "#202020"))])
-klep = clip("c1_chestLid", 1, [shapes(1, [rect(0, 0, 200, 110, "#6a5038", "#9a8a7a"), label("lid", 100, 4, 10)])])
-draad = clip("c1_chestLine", 1, [shapes(1, boxed(0, 0, 110, 30, PICK, "line (take)", 11, PICK_TEXT))])
-brief = clip("c1_chestLetter", 1, [shapes(1, boxed(0, 0, 120, 70, "#d8d0b8", "letter (read)", 11, "#202020"))])
+balk = clip("c1_chestBar", 1, [shapes(boxed(0, -12, 150, 24, "#a08a6a", "bar · drag →", 10, "#202020"), 1)])
+klep = clip("c1_chestLid", 1, [shapes([rect(0, 0, 200, 110, "#6a5038", "#9a8a7a"), label("lid", 100, 4, 10)], 1)])
+draad = clip("c1_chestLine", 1, [shapes(boxed(0, 0, 110, 30, PICK, "line (take)", 11, PICK_TEXT), 1)])
+brief = clip("c1_chestLetter", 1, [shapes(boxed(0, 0, 120, 70, "#d8d0b8", "letter (read)", 11, "#202020"), 1)])
 kj_caps = ["small chest · two bars lock it", "small chest · open", "small chest · line taken"]
-kj_tl = [shapes(i, [rect(0, 0, 400, 250, "#4a3a2c", "#9a8a7a"), label(c, 200, 226, 12)])
+kj_tl = [shapes([rect(0, 0, 400, 250, "#4a3a2c", "#9a8a7a"), label(c, 200, 226, 12)], i)
          for i, c in enumerate(kj_caps, 1)]
-kj_tl += [child(1, "klep1", klep, 3, 0), child(1, "klep2", klep, 117, 0),
-          child([2, 3], "klep1", klep, 3, -112), child([2, 3], "klep2", klep, 197, -112)]
-kj_tl += [child(1, "balk1", balk, 116, 60), child(1, "balk2", balk, 116, 150)]
-kj_tl += [child(2, "draad", draad, 40, 80), child([2, 3], "brief", brief, 240, 70)]
+kj_tl += [child("klep1", klep, 3, 0, frames=1), child("klep2", klep, 117, 0, frames=1),
+          child("klep1", klep, 3, -112, frames=[2, 3]), child("klep2", klep, 197, -112, frames=[2, 3])]
+kj_tl += [child("balk1", balk, 116, 60, frames=1), child("balk2", balk, 116, 150, frames=1)]
+kj_tl += [child("draad", draad, 40, 80, frames=2), child("brief", brief, 240, 70, frames=[2, 3])]
 clip("c1_smallChest", 3, kj_tl)
 
 # Scene 38: the portrait
 small("c1_portrait", 250, 60, 300, 340, SCENERY2, "portrait of the mother (click)")
 
 # Scene 39: the owl totem (item at (330, 370))
-wings = clip("c1_wings", 1, [shapes(1, boxed(-130, -22, 260, 44, REACT2, "wings · drag up", 11))])
-hatch = clip("c1_totemHatch", 1, [shapes(1, [rect(-50, -10, 100, 20, "#5a4a3c", "#9a8a7a"),
-                                            label("hatch", 0, -5, 9, DIM_TEXT)])])
-slot = clip("c1_totemSlot", 1, [shapes(1, hit_area(-50, -18, 100, 36, "slot", 10))])
-bottle = clip("c1_bottle", 1, [shapes(1, [rect(0, 0, 40, 150, "#25282e", "#8a9098"), label("blood", 20, -14, 9)]),
-                               child(1, "bloed", clip("c1_bloodLevelBig", 1, [shapes(1, [rect(0, 0, 40, 10, BLOOD,
-                                                                                             "#d08a94")])]), 0, 140)])
-key = clip("c1_totemKey", 1, [shapes(1, boxed(-26, -10, 52, 20, PICK, "key", 10, PICK_TEXT))])
+wings = clip("c1_wings", 1, [shapes(boxed(-130, -22, 260, 44, REACT2, "wings · drag up", 11), 1)])
+hatch = clip("c1_totemHatch", 1, [shapes([rect(-50, -10, 100, 20, "#5a4a3c", "#9a8a7a"),
+                                         label("hatch", 0, -5, 9, DIM_TEXT)], 1)])
+slot = clip("c1_totemSlot", 1, [shapes(hit_box(-50, -18, 100, 36, "slot", 10), 1)])
+bottle = clip("c1_bottle", 1, [shapes([rect(0, 0, 40, 150, "#25282e", "#8a9098"), label("blood", 20, -14, 9)], 1),
+                               child("bloed", clip("c1_bloodLevelBig", 1,
+                                                   [shapes([rect(0, 0, 40, 10, BLOOD, "#d08a94")], 1)]),
+                                     0, 140, frames=1)])
+key = clip("c1_totemKey", 1, [shapes(boxed(-26, -10, 52, 20, PICK, "key", 10, PICK_TEXT), 1)])
 ow_caps = ["owl totem · feed it a leech", "owl totem · leech in · pump", "owl totem · pumping", "owl totem · take the key",
            "owl totem · key taken"]
-ow_tl = [shapes(i, [rect(-70, -300, 140, 310, REACT_DARK, "#c8ccd2"), label(c, 0, -296, 10)])
+ow_tl = [shapes([rect(-70, -300, 140, 310, REACT_DARK, LINE), label(c, 0, -296, 10)], i)
          for i, c in enumerate(ow_caps, 1)]
-ow_tl += [child([1, 5], "fles", bottle, 150, -260), child([1, 5], "luik", hatch, 0, 0),
-          child([1, 5], "vlak", slot, 0, -45), child([2, 3], "zuiger", "c1_leech", 0, -45),
-          child(4, "sleutel", key, 0, -45), child([1, 5], "vleugels", wings, 0, -115)]
+ow_tl += [child("fles", bottle, 150, -260, frames=[1, 5]), child("luik", hatch, 0, 0, frames=[1, 5]),
+          child("vlak", slot, 0, -45, frames=[1, 5]), child("zuiger", "c1_leech", 0, -45, frames=[2, 3]),
+          child("sleutel", key, 0, -45, frames=4), child("vleugels", wings, 0, -115, frames=[1, 5])]
 clip("c1_owlTotem", 5, ow_tl)
 
 # Scene 45: the cabinet (item at (400, 390))
-cbar = clip("c1_cabinetBar", 1, [shapes(1, boxed(-55, -10, 110, 20, "#a08a6a", "bar · drag down", 9, "#202020"))])
+cbar = clip("c1_cabinetBar", 1, [shapes(boxed(-55, -10, 110, 20, "#a08a6a", "bar · drag down", 9, "#202020"), 1)])
 cab_caps = ["cabinet · two bars hold it", "cabinet · 2", "cabinet · open · take the jug", "cabinet · empty"]
-cab_tl = [shapes(i, [rect(-170, -300, 340, 290, "#4a3a2c", "#9a8a7a"), label(c, 0, -40, 12)])
+cab_tl = [shapes([rect(-170, -300, 340, 290, "#4a3a2c", "#9a8a7a"), label(c, 0, -40, 12)], i)
           for i, c in enumerate(cab_caps, 1)]
-cab_tl.append(shapes(3, boxed(-30, -110, 60, 50, PICK, "jug", 11, PICK_TEXT)))
-cab_tl += [child([1, 4], "balk1", cbar, -80, -170), child([1, 4], "balk2", cbar, 80, -170)]
+cab_tl.append(shapes(boxed(-30, -110, 60, 50, PICK, "jug", 11, PICK_TEXT), 3))
+cab_tl += [child("balk1", cbar, -80, -170, frames=[1, 4]), child("balk2", cbar, 80, -170, frames=[1, 4])]
 clip("c1_cabinet", 4, cab_tl)
 
 # Scene 47: the combination lock (view only)
 wheel_syms = ["moon", "fish", "eye", "owl", "drop"]
-strip_in = clip("c1_wheelSymbols", 1, [shapes(1, [rect(0, i * 70, 60, 70, "#34383e", "#5a6068")
-                                                  for i in range(-5, 10)] +
-                                              [label(wheel_syms[i % 5], 30, i * 70 + 28, 11)
-                                               for i in range(-5, 10)])])
-strip = clip("c1_wheelStrip", 1, [child(1, "binnen", strip_in, 0, 0)])
-win = clip("c1_wheelWindow", 1, [shapes(1, [rect(0, 0, 60, 70, "#ffffff", None)])])
-wheel = clip("c1_wheel", 1, [child(1, "lijst", strip, 0, 0), child(1, "venster", win, 0, 0)], mask="venster")
-lk_tl = [shapes(1, [rect(-30, -40, 360, 160, "#2c3036", "#8a9098"),
-                    label("combination lock (look only)", 150, -34, 11, DIM_TEXT)])]
-lk_tl += [child(1, "cijfer%d" % i, wheel, i * 80, 0) for i in range(4)]
+strip_in = clip("c1_wheelSymbols", 1, [shapes([rect(0, i * 70, 60, 70, "#34383e", "#5a6068")
+                                               for i in range(-5, 10)] +
+                                           [label(wheel_syms[i % 5], 30, i * 70 + 28, 11)
+                                            for i in range(-5, 10)], 1)])
+strip = clip("c1_wheelStrip", 1, [child("binnen", strip_in, 0, 0, frames=1)])
+win = clip("c1_wheelWindow", 1, [shapes([rect(0, 0, 60, 70, "#ffffff", None)], 1)])
+wheel = clip("c1_wheel", 1, [child("lijst", strip, 0, 0, frames=1), child("venster", win, 0, 0, frames=1)],
+             mask="venster")
+lk_tl = [shapes([rect(-30, -40, 360, 160, "#2c3036", "#8a9098"),
+                 label("combination lock (look only)", 150, -34, 11, DIM_TEXT)], 1)]
+lk_tl += [child("cijfer%d" % i, wheel, i * 80, 0, frames=1) for i in range(4)]
 clip("c1_comboLock", 1, lk_tl)
 
 # Scene 48: the goat (item at (0, 0))
-sik = clip("c1_goatBeard", 1, [shapes(1, boxed(-10, 0, 20, 26, "#c8c0b0", "", 8))])
-kaak = clip("c1_goatJaw", 1, [shapes(1, boxed(-20, -6, 50, 14, "#8a7a6a", "jaw", 8)), child(1, "sik", sik, 0, 8)])
-g_head = clip("c1_goatHead", 1, [shapes(1, boxed(0, -45, 100, 70, "#9a8a7a", "goat's head", 10, "#202020")),
-                                 child(1, "kaak", kaak, 40, 30)])
-trough = clip("c1_trough", 1, [shapes(1, boxed(0, 0, 220, 50, "#4a4038", "trough", 11))])
-t_blood = clip("c1_troughBlood", 1, [shapes(1, [rect(0, 0, 200, 6, BLOOD, None)])])
-d_head = clip("c1_goatDrinking", 1, [shapes(1, boxed(-30, -20, 60, 40, "#9a8a7a", "drinking", 9, "#202020"))])
+sik = clip("c1_goatBeard", 1, [shapes(boxed(-10, 0, 20, 26, "#c8c0b0", "", 8), 1)])
+kaak = clip("c1_goatJaw", 1, [shapes(boxed(-20, -6, 50, 14, "#8a7a6a", "jaw", 8), 1),
+                              child("sik", sik, 0, 8, frames=1)])
+g_head = clip("c1_goatHead", 1, [shapes(boxed(0, -45, 100, 70, "#9a8a7a", "goat's head", 10, "#202020"), 1),
+                                 child("kaak", kaak, 40, 30, frames=1)])
+trough = clip("c1_trough", 1, [shapes(boxed(0, 0, 220, 50, "#4a4038", "trough", 11), 1)])
+t_blood = clip("c1_troughBlood", 1, [shapes([rect(0, 0, 200, 6, BLOOD, None)], 1)])
+d_head = clip("c1_goatDrinking", 1, [shapes(boxed(-30, -20, 60, 40, "#9a8a7a", "drinking", 9, "#202020"), 1)])
 gt_caps = ["goat · thirsty · use the trough", "goat · blood in the trough", "goat · it drank (click)",
            "goat · a leech shows (take)", "goat · leech taken"]
-gt_tl = [shapes(i, [rect(150, 140, 350, 170, REACT, "#c8ccd2"), label(c, 325, 150, 11)])
+gt_tl = [shapes([rect(150, 140, 350, 170, REACT, LINE), label(c, 325, 150, 11)], i)
          for i, c in enumerate(gt_caps, 1)]
-gt_tl += [child([1, 5], "bak", trough, 200, 340), child([2, 5], "bloed", t_blood, 210, 346, scaleY=2),
-          child([2, 3], "drinkHoofd", d_head, 310, 330), child([1, 5], "hoofd", g_head, 510, 200),
-          child(4, "zuiger", "c1_leech", 300, 240, scale=1.6)]
+gt_tl += [child("bak", trough, 200, 340, frames=[1, 5]), child("bloed", t_blood, 210, 346, scaleY=2, frames=[2, 5]),
+          child("drinkHoofd", d_head, 310, 330, frames=[2, 3]), child("hoofd", g_head, 510, 200, frames=[1, 5]),
+          child("zuiger", "c1_leech", 300, 240, scale=1.6, frames=4)]
 clip("c1_goat", 5, gt_tl)
 
 # ---------------------------------------------------------------------------
@@ -594,17 +570,17 @@ for p in range(1, FRAMES + 1):
     w = widths.get(p, 800)
     cap = scene_caps.get(p, "%d · (not in this chapter)" % p)
     if p not in (1, 15, 16, 17, 18):
-        level.append(shapes(p, [rect(0, 0, w, 480, BG, BG_LINE), label(cap, 12, 452, 12, DIM_TEXT, "left")]))
+        level.append(shapes([rect(0, 0, w, 480, BG, BG_LINE), label(cap, 12, 452, 12, DIM_TEXT, "left")], p))
     if p in widths:
-        level.append(shapes(p, [label("drag or use the arrows to look around", w - 12, 452, 11, DIM_TEXT, "right")]))
+        level.append(shapes([label("drag or use the arrows to look around", w - 12, 452, 11, DIM_TEXT, "right")], p))
     for name, sym, x, y, extra in items.get(p, []):
-        level.append(child(p, name, sym, x, y, **extra))
+        level.append(child(name, sym, x, y, **extra, frames=p))
 shared_entries = shared.shared_scene_entries()
 # The well top's own item comes after its shared background.
 level = [e for e in level if not (e.get("frames") == 15 and e.get("child") == "d1")]
-level += shared_entries + [shared.memory_entry(1, 27), child(15, "d1", "c1_wellTop", 0, 0)]
-level.append(child([1, FRAMES], "lijn", clip("c1_guide", 1, [shapes(1, [{"line": [0, 0, 800, 0], "color": "#ff00ff",
-                                                                        "lineWidth": 1}])]), 0, 240))
+level += shared_entries + [shared.memory_entry(1, 27), child("d1", "c1_wellTop", 0, 0, frames=15)]
+level.append(child("lijn", clip("c1_guide", 1, [shapes([{"line": [0, 0, 800, 0], "color": "#ff00ff",
+                                                        "lineWidth": 1}], 1)]), 0, 240, frames=[1, FRAMES]))
 clip("level_1", FRAMES, level, {"1": "stop"})
 
 # Inventory pictures: frame n is item n.
@@ -622,7 +598,7 @@ for n in range(1, 112):
     shp = [rect(3, -26, 39, 38, fill, "#b8bcc4")]
     for i, ln in enumerate(lines):
         shp.append(label(ln, 22.5, -22 + i * 12 + (6 if len(lines) == 1 else 0), 8, txt))
-    inv_tl.append(shapes(n, shp))
+    inv_tl.append(shapes(shp, n))
 clip("inventItem1", 111, inv_tl)
 
 # Sounds of the chapter's own handlers (the engine's manifest carries the shared ones).
@@ -634,11 +610,7 @@ chapter_sounds = [
     "bubble_pop",
 ]
 for s in chapter_sounds:
-    symbols[s + "MC"] = {"kind": "sound"}
+    symbols.sound(s)
 
-out = {"note": "Generated by tools/greybox/chapter1.py: edit the script, not this file.", "symbols": symbols}
-path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "chapter1.json")
-with open(path, "w", encoding="utf-8") as f:
-    json.dump(out, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote %s (%d symbols)" % (os.path.normpath(path), len(symbols)))
+symbols.write(gb.ROOT / "assets" / "chapter1.json",
+              note="Generated by tools/greybox/chapter1.py: edit the script, not this file.", indent=1)

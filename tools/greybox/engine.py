@@ -8,36 +8,28 @@ a caption per item number; chapter 1's pictures are in chapter1.json)
 and the sounds the chapter screen plays. Run it
 after changing the layout below: tools/greybox/engine.py
 """
-import json
-import pathlib
+import greybox as gb
+from greybox import DIM, TEXT, WAY_FILL, WAY_LINE, child, label, polygon, rect, shapes
 
-WAY_FILL, WAY_LINE = "#2f5f8f", "#9fc3e6"
-TEXT = "#e8e8e8"
-PANEL, BOX, BOX_LINE = "#3a3d42", "#4a4e55", "#8a9099"
+PANEL, BOX, BOX_LINE = "#3a3d42", "#4a4e55", gb.OUTLINE
 ITEM_FILL = "#6e737b"
 ITEM_NUMBERS = 110  # inventory item numbers 1 to 110
 
 
-def label(text, x, y, size=12, align="center", color=TEXT):
-    return {"label": text, "at": [x, y], "size": size, "color": color, "align": align}
-
-
 def arrow(points, caption, cx, cy):
-    return {"kind": "clip", "timeline": [{"shapes": [
-        {"polygon": points, "fill": WAY_FILL, "line": WAY_LINE, "lineWidth": 1},
-        label(caption, cx, cy, 11)]}]}
+    return {"kind": "clip", "timeline": [shapes([polygon(points, WAY_FILL, WAY_LINE), label(caption, cx, cy, 11)])]}
 
 
-symbols = {}
+symbols = gb.Pack()
 
 symbols["Manager"] = {
     "kind": "clip",
     "note": "The chapter screen's art: the side arrows, the back arrow and an up arrow that is never shown.",
     "timeline": [
-        {"child": "pijlL", "symbol": "arrowLeftMC", "x": 25, "y": 240},
-        {"child": "pijlR", "symbol": "arrowRightMC", "x": 676, "y": 240},
-        {"child": "pijlD", "symbol": "arrowBackMC", "x": 350, "y": 461},
-        {"child": "pijlU", "symbol": "arrowUpMC", "x": 350, "y": 60, "visible": False},
+        child("pijlL", "arrowLeftMC", 25, 240),
+        child("pijlR", "arrowRightMC", 676, 240),
+        child("pijlD", "arrowBackMC", 350, 461),
+        child("pijlU", "arrowUpMC", 350, 60, visible=False),
     ],
 }
 symbols["arrowLeftMC"] = arrow([-18, 0, 16, -24, 16, 24], "◀", 4, -7)
@@ -49,24 +41,22 @@ symbols["inventoryMC"] = {
     "kind": "clip",
     "note": "The inventory panel at x 755; it expands left by 75 units per column.",
     "timeline": [
-        {"shapes": [
-            {"rect": [0, 0, 195, 480], "fill": PANEL, "line": BOX_LINE, "lineWidth": 1},
+        shapes([
+            rect(0, 0, 195, 480, PANEL, BOX_LINE),
             label("items", 22, 42, 11),
-            {"rect": [75, 60, 0.5, 390], "fill": BOX_LINE},
-            {"rect": [150, 60, 0.5, 390], "fill": BOX_LINE},
-        ]},
+            rect(75, 60, 0.5, 390, BOX_LINE, None, None),
+            rect(150, 60, 0.5, 390, BOX_LINE, None, None),
+        ]),
         {"text": "txt", "font": "Lettertype0", "size": 14, "align": "right", "color": TEXT,
          "width": 250, "height": 24, "value": "", "x": -255, "y": 44},
-        {"child": "pijltje", "symbol": "inventArrowMC", "x": 22, "y": 462},
+        child("pijltje", "inventArrowMC", 22, 462),
     ],
 }
 
 symbols["inventArrowMC"] = {
     "kind": "clip",
     "note": "The expand arrow: points left while the panel is collapsed, right when it is expanded.",
-    "timeline": [{"shapes": [
-        {"polygon": [-12, 0, 8, -10, 8, 10], "fill": WAY_FILL, "line": WAY_LINE, "lineWidth": 1},
-        label("more", 0, 10, 11)]}],
+    "timeline": [shapes([polygon([-12, 0, 8, -10, 8, 10], WAY_FILL, WAY_LINE), label("more", 0, 10, 11)])],
 }
 
 box_frames = 8
@@ -75,13 +65,10 @@ box = {
     "frames": box_frames,
     "note": "A slot box: frame 1 normal, 2 selected, 3 to 8 the emptying animation, which ends on frame 1.",
     "timeline": [
-        {"frames": 1, "shapes": [{"rect": [2, -27, 41, 54], "fill": BOX, "line": BOX_LINE, "lineWidth": 1},
-                                  label("slot", 22.5, 14, 11, color="#b8bcc4")]},
-        {"frames": 2, "shapes": [{"rect": [2, -27, 41, 54], "fill": BOX, "line": "#f2f4f8", "lineWidth": 3},
-                                  label("chosen", 22.5, 14, 11)]},
-        {"frames": [3, box_frames], "shapes": [{"rect": [2, -27, 41, 54], "fill": "#33363b", "line": BOX_LINE,
-                                                "lineWidth": 1, "dashed": True},
-                                               label("empty", 22.5, 14, 11, color="#b8bcc4")]},
+        shapes([rect(2, -27, 41, 54, BOX, BOX_LINE), label("slot", 22.5, 14, 11, DIM)], 1),
+        shapes([rect(2, -27, 41, 54, BOX, "#f2f4f8", 3), label("chosen", 22.5, 14, 11)], 2),
+        shapes([rect(2, -27, 41, 54, "#33363b", BOX_LINE, 1, True), label("empty", 22.5, 14, 11, DIM)],
+               [3, box_frames]),
         {"child": "overLay", "symbol": "inventBoxOverlayMC", "alpha": 0},
     ],
     "scripts": {"1": "stop", "2": "stop", str(box_frames): {"gotoAndStop": 1}},
@@ -90,14 +77,13 @@ symbols["inventVakje"] = box
 symbols["inventBoxOverlayMC"] = {
     "kind": "clip",
     "note": "The highlight over a slot box.",
-    "timeline": [{"shapes": [{"rect": [2, -27, 41, 54], "fill": "#ffffff30"}]}],
+    "timeline": [shapes([rect(2, -27, 41, 54, "#ffffff30", None, None)])],
 }
 
 for chapter in range(2, 11):
-    timeline = [{"shapes": [{"rect": [7, -17, 31, 30], "fill": ITEM_FILL, "line": "#c8ccd2", "lineWidth": 1},
-                            label("item", 22.5, -16, 11)]}]
+    timeline = [shapes([rect(7, -17, 31, 30, ITEM_FILL, "#c8ccd2"), label("item", 22.5, -16, 11)])]
     for n in range(1, ITEM_NUMBERS + 1):
-        timeline.append({"frames": n, "shapes": [label(str(n), 22.5, -3, 13)]})
+        timeline.append(shapes([label(str(n), 22.5, -3, 13)], n))
     symbols[f"inventItem{chapter}"] = {
         "kind": "clip",
         "frames": ITEM_NUMBERS,
@@ -107,14 +93,6 @@ for chapter in range(2, 11):
     }
 
 for sound in ("pop", "ting", "tong"):
-    symbols[sound + "MC"] = {"kind": "sound"}
+    symbols.sound(sound)
 
-out = pathlib.Path(__file__).resolve().parents[2] / "assets" / "engine.json"
-with out.open("w", encoding="utf-8") as f:
-    f.write("{\n  \"symbols\": {\n")
-    items = list(symbols.items())
-    for i, (name, sym) in enumerate(items):
-        f.write("    " + json.dumps(name) + ": " + json.dumps(sym, ensure_ascii=False))
-        f.write(",\n" if i + 1 < len(items) else "\n")
-    f.write("  }\n}\n")
-print(f"wrote {out} ({len(symbols)} symbols)")
+symbols.write(gb.ROOT / "assets" / "engine.json")

@@ -12,56 +12,34 @@ and `memory_entry(n, frame)` into the timeline of their `level_N` clip, so
 that scenes 1, 15, 16, 17 and 18 and the memory picture are the same in every
 chapter. Run it from the repository root after changing the layout below.
 """
-import json
-import pathlib
+import functools
 
-TEXT = "#e8e8e8"
-DIM = "#b8bcc4"
-SCENE = "#1e2126"
-SCENE_LINE = "#3a3f47"
-WAY_FILL, WAY_LINE = "#2f5f8f", "#9fc3e6"
+import greybox as gb
+from greybox import DIM, PICK, SCENE, WAY_FILL, WAY_LINE, child, ellipse, hit_area, label, shapes
+
+SCENE_LINE = gb.SCENE_LINE
 SHARED = "#5d5470"       # the shared objects: one muted hue of their own
 SHARED_LINE = "#a89cc4"
-PICK = "#e8d048"
 GLOW = "#d8d0f0"
 
 CHAPTER_TITLES = ["", "Water turns into Blood", "Frogs", "Gnats & Lice", "Flies", "Diseased Livestock", "Boils",
                   "Hail", "Locusts", "Darkness", "Death of the Firstborn"]
 
-
-def label(text, x, y, size=12, align="center", color=TEXT):
-    return {"label": text, "at": [x, y], "size": size, "color": color, "align": align}
-
-
-def rect(x, y, w, h, fill=SHARED, line=SHARED_LINE, **kw):
-    d = {"rect": [x, y, w, h], "fill": fill, "line": line, "lineWidth": 1}
-    d.update(kw)
-    return d
+# The shared objects' rectangles are drawn in their own hue unless they say otherwise.
+rect = functools.partial(gb.rect, fill=SHARED, line=SHARED_LINE)
 
 
-def hit_area(x, y, w, h):
-    """An invisible hit area, drawn with a faint dashed outline."""
-    return {"rect": [x, y, w, h], "fill": "#00000000", "line": "#9fc3e660", "lineWidth": 1, "dashed": True}
-
-
-def child(name, symbol, x=0, y=0, frames=None, **kw):
-    d = {"child": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        d["frames"] = frames
-    d.update(kw)
-    return d
-
-
-def captioned_frames(name, frames, shapes, caption_at, captions=None, size=11):
-    """A clip whose every frame has a caption of its own."""
-    timeline = [{"frames": [1, frames], "shapes": shapes}] if shapes else []
+def captioned_frames(name, frames, prims, caption_at, captions=None, size=11, color=gb.TEXT):
+    """A clip's timeline: `prims` over all its frames and a caption of its own on every frame
+    (`captions` by frame, else `name` and the frame number)."""
+    timeline = [shapes(prims, [1, frames])] if prims else []
     for f in range(1, frames + 1):
         text = (captions or {}).get(f, f"{name} · {f}")
-        timeline.append({"frames": f, "shapes": [label(text, caption_at[0], caption_at[1], size)]})
+        timeline.append(shapes([label(text, caption_at[0], caption_at[1], size, color)], f))
     return timeline
 
 
-symbols = {}
+symbols = gb.Pack()
 
 # ---------------------------------------------------------------------------
 # Thought bubble, achievement notice, light spark
@@ -77,9 +55,9 @@ symbols["wolkjePlaatje"] = {
     "scripts": {"1": "stop"},
 }
 symbols["wolkjeDot"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"ellipse": [-3, -3, 6, 6], "fill": "#dcdce4", "line": "#8a8f99", "lineWidth": 0.5}]}]}
+    ellipse(-3, -3, 6, 6, "#dcdce4", "#8a8f99", 0.5)]}]}
 symbols["wolkjeWolk"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"ellipse": [-26, -16, 52, 32], "fill": "#dcdce4", "line": "#8a8f99", "lineWidth": 0.5}]}]}
+    ellipse(-26, -16, 52, 32, "#dcdce4", "#8a8f99", 0.5)]}]}
 symbols["wolkjeMC"] = {
     "kind": "clip",
     "note": "The thought bubble: four dots leading up to the cloud, the picture inside the cloud.",
@@ -113,7 +91,7 @@ symbols["lijstjeMC"] = {
 symbols["lightMC"] = {
     "kind": "clip",
     "note": "One light spark of the fresco.",
-    "timeline": [{"shapes": [{"ellipse": [-4, -4, 8, 8], "fill": "#fff6c8", "line": "#fff6c8", "lineWidth": 1}]}],
+    "timeline": [{"shapes": [ellipse(-4, -4, 8, 8, "#fff6c8", "#fff6c8")]}],
 }
 
 # ---------------------------------------------------------------------------
@@ -151,9 +129,8 @@ for name, (frames, what) in LOOPS.items():
     symbols[name] = {
         "kind": "clip", "frames": frames,
         "note": f"Ambient loop ({what}); its class sends it on from a random frame.",
-        "timeline": [{"frames": [1, frames], "shapes": [
-            {"ellipse": [-5, -5, 10, 10], "fill": "#4a4e55", "line": "#8a9099", "lineWidth": 0.5}]}]
-        + [{"frames": f, "shapes": [label(f"{what} · {f}", 0, 6, 11, color=DIM)]} for f in range(1, frames + 1)],
+        "timeline": captioned_frames(what, frames, [ellipse(-5, -5, 10, 10, "#4a4e55", gb.OUTLINE, 0.5)], (0, 6),
+                                     color=DIM),
     }
 
 # ---------------------------------------------------------------------------
@@ -163,7 +140,7 @@ SCENE_CAPTIONS = {1: "1 · island map", 15: "15 · well top", 16: "16 · the wel
                   18: "18 · the fresco"}
 for pos, caption in SCENE_CAPTIONS.items():
     symbols[f"sharedScene{pos}"] = {"kind": "clip", "timeline": [{"shapes": [
-        {"rect": [0, 0, 800, 480], "fill": SCENE, "line": SCENE_LINE, "lineWidth": 1},
+        rect(0, 0, 800, 480, fill=SCENE, line=SCENE_LINE),
         label(caption, 11, 8, 12, align="left", color=DIM)]}]}
 
 # Island map: intro card (item 1), island (item 2), background clip (item 49).
@@ -183,7 +160,7 @@ symbols["eilandMC"] = {
     "kind": "clip",
     "note": "The island: a click opens the main panorama near where it was clicked.",
     "timeline": [{"shapes": [
-        {"ellipse": [-280, -80, 560, 160], "fill": WAY_FILL, "line": WAY_LINE, "lineWidth": 1},
+        ellipse(-280, -80, 560, 160, WAY_FILL, WAY_LINE),
         label("island → main panorama", 0, -8, 13)]}],
 }
 BACKGROUND_PARTS = {
@@ -197,9 +174,8 @@ BACKGROUND_PARTS = {
 for part, (caption, _, _, frames) in BACKGROUND_PARTS.items():
     symbols[f"achtergrond_{part}"] = {
         "kind": "clip", "frames": frames,
-        "timeline": [{"frames": [1, frames], "shapes": [rect(-40, -10, 80, 20, fill="#2a2d33", line="#4a4e55")]}]
-        + [{"frames": f, "shapes": [label(caption if frames == 1 else f"{caption} · {f}", 0, -6, 11, color=DIM)]}
-           for f in range(1, frames + 1)],
+        "timeline": captioned_frames(caption, frames, [rect(-40, -10, 80, 20, fill="#2a2d33", line="#4a4e55")],
+                                     (0, -6), {1: caption} if frames == 1 else None, color=DIM),
         "scripts": {"1": "stop"},
     }
 symbols["achtergrondMC"] = {
@@ -213,8 +189,8 @@ symbols["achtergrondMC"] = {
 symbols["seizoenMC"] = {
     "kind": "clip", "frames": 10,
     "note": "The season clip (item 43); each chapter shows its own frame.",
-    "timeline": [{"frames": [1, 10], "shapes": [rect(-40, -12, 80, 24, fill="#2a2d33", line="#4a4e55")]}]
-    + [{"frames": f, "shapes": [label(f"season · {f}", 0, -7, 11, color=DIM)]} for f in range(1, 11)],
+    "timeline": captioned_frames("season", 10, [rect(-40, -12, 80, 24, fill="#2a2d33", line="#4a4e55")], (0, -7),
+                                 color=DIM),
     "scripts": {"1": "stop"},
 }
 
@@ -223,9 +199,9 @@ symbols["seizoenMC"] = {
 symbols["putCube"] = {
     "kind": "clip", "frames": 4,
     "note": "The cube holder on the well's chain: shows the holder's frame.",
-    "timeline": [{"frames": [1, 4], "shapes": [rect(-40, -30, 80, 60)]}]
-    + [{"frames": f, "shapes": [label(t, 0, -8, 11)]} for f, t in
-       ((1, "holder · closed →"), (2, "holder · open"), (3, "holder · cube in"), (4, "holder · shut"))],
+    "timeline": captioned_frames("holder", 4, [rect(-40, -30, 80, 60)], (0, -8),
+                                 {1: "holder · closed →", 2: "holder · open", 3: "holder · cube in",
+                                  4: "holder · shut"}),
     "scripts": {"1": "stop"},
 }
 symbols["putTopVlak"] = {"kind": "clip", "timeline": [{"shapes": [
@@ -241,9 +217,9 @@ symbols["putVoorkant"] = {
        for i in range(12)],
 }
 symbols["beamLight"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"rect": [-30, -220, 60, 220], "fill": "#fff6c860"}]}]}
+    rect(-30, -220, 60, 220, fill="#fff6c860", line=None, lw=None)]}]}
 symbols["beamFlashInner"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"ellipse": [-6, -20, 12, 20], "fill": "#fff6c8a0"}]}]}
+    ellipse(-6, -20, 12, 20, "#fff6c8a0", None, None)]}]}
 symbols["beamFlash"] = {"kind": "clip", "timeline": [child("binnen", "beamFlashInner")]}
 symbols["putBeam"] = {
     "kind": "clip",
@@ -271,10 +247,9 @@ symbols["putMC"] = {
 symbols["houderMC"] = {
     "kind": "clip", "frames": 4,
     "note": "The cube holder: 1 closed, 2 open, 3 the black cube inside, 4 closed on the cube.",
-    "timeline": [{"frames": [1, 4], "shapes": [rect(-120, -90, 240, 180)]}]
-    + [{"frames": f, "shapes": [label(t, 0, -8, 13)]} for f, t in
-       ((1, "cube holder · closed"), (2, "cube holder · open"), (3, "holder · black cube in"),
-        (4, "holder · closed on cube"))],
+    "timeline": captioned_frames("cube holder", 4, [rect(-120, -90, 240, 180)], (0, -8),
+                                 {1: "cube holder · closed", 2: "cube holder · open", 3: "holder · black cube in",
+                                  4: "holder · closed on cube"}, size=13),
     "scripts": {"1": "stop"},
 }
 
@@ -283,14 +258,14 @@ symbols["houderMC"] = {
 symbols["frescoSymbol"] = {
     "kind": "clip", "frames": 12,
     "note": "A chapter's symbol on the fresco; it plays from frame 2 when it appears.",
-    "timeline": [{"frames": [1, 12], "shapes": [rect(0, 0, 56, 56, fill="#6a6088", line=GLOW)]}]
-    + [{"frames": f, "shapes": [label("symbol" if f == 1 else f"symbol · {f}", 28, 22, 11)]} for f in range(1, 13)],
+    "timeline": captioned_frames("symbol", 12, [rect(0, 0, 56, 56, fill="#6a6088", line=GLOW)], (28, 22),
+                                 {1: "symbol"}),
     "scripts": {"12": "stop"},
 }
 symbols["frescoWitCube"] = {"kind": "clip", "timeline": [{"shapes": [
     rect(-25, -25, 50, 50, fill="#f0f0f0", line="#ffffff"), label("white cube", 0, -6, 11, color="#202020")]}]}
 symbols["frescoBeamInner"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"rect": [-4, -100, 8, 100], "fill": "#fff6c8a0"}]}]}
+    rect(-4, -100, 8, 100, fill="#fff6c8a0", line=None, lw=None)]}]}
 symbols["frescoBeam"] = {"kind": "clip", "timeline": [child("binnen", "frescoBeamInner")]}
 symbols["frescoMC"] = {
     "kind": "clip", "frames": 3,
@@ -312,8 +287,8 @@ symbols["frescoMC"] = {
 
 symbols["memoryCubeInner"] = {
     "kind": "clip", "frames": 6,
-    "timeline": [{"frames": f, "shapes": [{"ellipse": [-20 - f, -20 - f, 40 + 2 * f, 40 + 2 * f],
-                                           "fill": "#c8c0e880"}]} for f in range(1, 7)],
+    "timeline": [shapes([ellipse(-20 - f, -20 - f, 40 + 2 * f, 40 + 2 * f, "#c8c0e880", None, None)], f)
+                 for f in range(1, 7)],
     "scripts": {"1": "stop"},
 }
 CUBE_FRAMES = 72
@@ -328,18 +303,19 @@ symbols["memoryCube"] = {
     "scripts": {"1": "stop", "64": "stop", str(CUBE_FRAMES): "stop"},
 }
 symbols["memoryVlakInner"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"rect": [-290, -180, 580, 360], "fill": "#c8c0e820"}]}]}
+    rect(-290, -180, 580, 360, fill="#c8c0e820", line=None, lw=None)]}]}
 symbols["memoryVlak"] = {"kind": "clip", "note": "The memory's glow; in chapter 5 a click on it leads on.",
                          "timeline": [{"shapes": [hit_area(-290, -180, 580, 360)]}, child("binnen", "memoryVlakInner")]}
 symbols["memoryForest"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"rect": [0, 80, 740, 100], "fill": "#20302880"}, label("forest", 20, 84, 11, align="left", color=DIM)]}]}
+    rect(0, 80, 740, 100, fill="#20302880", line=None, lw=None),
+    label("forest", 20, 84, 11, align="left", color=DIM)]}]}
 symbols["memoryFrame"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"rect": [-300, -190, 600, 380], "fill": "none", "line": "#a89cc4", "lineWidth": 4}]}]}
+    rect(-300, -190, 600, 380, fill="none", line=SHARED_LINE, lw=4)]}]}
 symbols["memoryBit"] = {"kind": "clip", "timeline": [{"shapes": [
-    {"ellipse": [-6, -6, 12, 12], "fill": "#d8d0f0"}]}]}
+    ellipse(-6, -6, 12, 12, GLOW, None, None)]}]}
 symbols["memoryLimb"] = {"kind": "clip", "frames": 3,
-                         "timeline": [{"frames": [1, 3], "shapes": [rect(-6, 0, 12, 70, fill="#8a7c9c")]}]
-                         + [{"frames": f, "shapes": [label(f"· {f}", 0, 72, 11)]} for f in range(1, 4)],
+                         "timeline": [shapes([rect(-6, 0, 12, 70, fill="#8a7c9c")], [1, 3])]
+                         + [shapes([label(f"· {f}", 0, 72, 11)], f) for f in range(1, 4)],
                          "scripts": {"1": "stop"}}
 
 
@@ -348,10 +324,8 @@ def memory_inner(chapter, inner_frames, extra):
     symbols[name] = {
         "kind": "clip", "frames": inner_frames,
         "note": f"The scene inside chapter {chapter}'s memory; its steps move it on frame by frame.",
-        "timeline": [{"frames": [1, inner_frames], "shapes": [rect(-150, -90, 300, 180, fill="#3c3650",
-                                                                   line="#6c6484")]}]
-        + [{"frames": f, "shapes": [label(f"memory {chapter} · step {f}", 0, -86, 11)]}
-           for f in range(1, inner_frames + 1)] + extra,
+        "timeline": [shapes([rect(-150, -90, 300, 180, fill="#3c3650", line="#6c6484")], [1, inner_frames])]
+        + [shapes([label(f"memory {chapter} · step {f}", 0, -86, 11)], f) for f in range(1, inner_frames + 1)] + extra,
         "scripts": {"1": "stop"},
     }
     return name
@@ -404,7 +378,7 @@ SOUNDS = ["ballon", "pop3", "twinkle", "glow1", "glow2", "shine", "chain_rattle"
           "voice1memory", "voice2memory", "voice4memory", "voice6memory", "voice7memory", "voice7memory2",
           "voice8memory", "voice9memory", "voice10memory"] + [f"voice_chapter{n}" for n in range(1, 11)]
 for s in SOUNDS:
-    symbols[s + "MC"] = {"kind": "sound"}
+    symbols.sound(s)
 
 
 # ---------------------------------------------------------------------------
@@ -435,17 +409,6 @@ def memory_entry(chapter, frame):
     return child(f"d{MEMORY_ITEM.get(chapter, 9)}", f"memory{chapter}MC", 360, 230, frames=frame)
 
 
-def write(out, syms):
-    with out.open("w", encoding="utf-8") as f:
-        f.write("{\n  \"symbols\": {\n")
-        items = list(syms.items())
-        for i, (name, sym) in enumerate(items):
-            f.write("    " + json.dumps(name) + ": " + json.dumps(sym, ensure_ascii=False))
-            f.write(",\n" if i + 1 < len(items) else "\n")
-        f.write("  }\n}\n")
-    print(f"wrote {out} ({len(syms)} symbols)")
-
-
 # Memory scene and owner item of each chapter, for the test chapters.
 MEMORY_SCENE = {1: 27, 2: 9, 3: 45, 4: 8, 5: 52, 6: 8, 7: 16, 8: 27, 9: 14, 10: 42}
 MEMORY_OWNER = {1: 2, 2: 5, 3: 1, 4: 1, 5: 1, 6: 3, 7: 3, 8: 1, 9: 6, 10: 1}
@@ -455,17 +418,16 @@ def fixture_levels():
     """Test chapters level_1 .. level_10 built on the shared template: the
     shared scenes, the main panorama and the memory scene with its owner;
     chapter 5 also has a combination lock at scene 46."""
-    syms = {
+    syms = gb.Pack({
         "fixtureScene": {"kind": "clip", "timeline": [{"shapes": [
-            {"rect": [0, 0, 1400, 480], "fill": SCENE}]}]},
+            rect(0, 0, 1400, 480, fill=SCENE, line=None, lw=None)]}]},
         "fixtureCubeChild": {"kind": "clip", "timeline": [{"shapes": [rect(-15, -15, 30, 30, fill="#101010")]}]},
         "fixtureOwner": {
             "kind": "clip", "frames": 10,
-            "timeline": [{"frames": [1, 10], "shapes": [rect(-40, -40, 80, 80, fill="#6a5a7a")]},
-                         child("cube", "fixtureCubeChild", 0, 0)]
-            + [{"frames": f, "shapes": [label(f"owner · {f}", 0, -36, 11)]} for f in range(1, 11)],
+            "timeline": [shapes([rect(-40, -40, 80, 80, fill="#6a5a7a")], [1, 10]), child("cube", "fixtureCubeChild")]
+            + captioned_frames("owner", 10, [], (0, -36)),
             "scripts": {"1": "stop"}},
-    }
+    })
     # Chapter 5's lock at scene 46: four wheels of ten symbols.
     syms["fixtureStripInner"] = {"kind": "clip", "timeline": [{"shapes": [label("0 1 2 …", 0, -6, 11)]}]}
     syms["fixtureStrip"] = {"kind": "clip", "timeline": [{"shapes": [rect(-20, -20, 40, 40, fill="#404040")]},
@@ -488,11 +450,8 @@ def fixture_levels():
 
 
 def main():
-    root = pathlib.Path(__file__).resolve().parents[2]
-    write(root / "assets" / "engine-shared.json", symbols)
-    data = root / "tests" / "data"
-    data.mkdir(parents=True, exist_ok=True)
-    write(data / "ending_levels.json", fixture_levels())
+    symbols.write(gb.ROOT / "assets" / "engine-shared.json")
+    fixture_levels().write(gb.ROOT / "tests" / "data" / "ending_levels.json")
 
 
 if __name__ == "__main__":

@@ -4,65 +4,21 @@ pop-ups, their buttons, placeholders and sounds.
 
 Run from the repository root: tools/greybox/menus.py
 """
-import json
-import os
+import greybox as gb
+from greybox import OUTLINE, TEXT_DARK, child, ellipse, label, polygon, rect, shapes
 
-SCREEN_BG = "#1e2126"
+SCREEN_BG = gb.SCENE
 PANEL_DARK = "#2a2e34"
 PANEL_LIGHT = "#d4d8de"
-OUTLINE = "#8a9099"
-TEXT_LIGHT = "#e8e8e8"
-TEXT_DARK = "#22252a"
+TEXT_LIGHT = gb.TEXT
 BTN = ["#34506e", "#456a91", "#263b52"]          # up, over, down (white labels)
 BTN_LIGHT = ["#b8c6d8", "#cad6e6", "#9fb0c6"]    # up, over, down (black labels)
 SOCIAL = ["#54496a", "#66598a", "#413857"]
 TOGGLE = "#c2c8b0"
-PLACEHOLDER = "#00000000"  # text placeholders: sized, not drawn
+PLACEHOLDER = gb.HIT  # text placeholders: sized, not drawn
 
-S = {}
-
-
-def rect(x, y, w, h, fill, line=OUTLINE, lw=1, dashed=False):
-    r = {"rect": [x, y, w, h], "fill": fill, "lineWidth": lw}
-    if line:
-        r["line"] = line
-    if dashed:
-        r["dashed"] = True
-    return r
-
-
-def ellipse(x, y, w, h, fill, line=OUTLINE):
-    return {"ellipse": [x, y, w, h], "fill": fill, "line": line, "lineWidth": 1}
-
-
-def label(text, x, y, size=12, color=TEXT_LIGHT, align="center"):
-    return {"label": text, "at": [x, y], "size": size, "color": color, "align": align}
-
-
-def shapes(prims, frames=None):
-    e = {"shapes": prims}
-    if frames is not None:
-        e["frames"] = frames
-    return e
-
-
-def child(name, symbol, x=0, y=0, frames=None, **extra):
-    e = {"child": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        e["frames"] = frames
-    e.update(extra)
-    return e
-
-
-def clip(name, timeline, frames=1, scripts=None):
-    s = {"kind": "clip", "frames": frames, "timeline": timeline}
-    if scripts:
-        s["scripts"] = scripts
-    S[name] = s
-
-
-def sound(name):
-    S[name + "MC"] = {"kind": "sound"}
+S = gb.Pack()
+clip, sound = S.clip, S.sound
 
 
 # ---------------------------------------------------------------- parts
@@ -116,8 +72,9 @@ def captioned_clip(name, caption, w, h, fill=PANEL_DARK, color=TEXT_LIGHT, size=
     clip(name, [shapes([rect(-w / 2, -h / 2, w, h, fill, line), label(caption, 0, -size / 2 - 1, size, color)])])
 
 
-def screen_bg(caption):
-    return shapes([rect(0, 0, 800, 480, SCREEN_BG, None), label(caption, 12, 10, 13, TEXT_LIGHT, "left")])
+def screen_bg(caption, *more):
+    """A screen's background with its caption in the top left corner; `more` adds shapes over it."""
+    return shapes([rect(0, 0, 800, 480, SCREEN_BG, None), label(caption, 12, 10, 13, TEXT_LIGHT, "left"), *more])
 
 
 def popup_bg(caption, w=520, h=320, light=True):
@@ -131,6 +88,13 @@ labelled_button("menuButtonLight", BTN_LIGHT)
 SOCIAL_NAMES = {11: "Facebook", 12: "Twitter", 13: "Instagram", 16: "Weibo", 17: "VK"}
 for n, cap in SOCIAL_NAMES.items():
     captioned_button("socialButton%d" % n, cap)
+
+def social_buttons(y):
+    """The row of sharing buttons; 12, 16 and 17 share a place (the code hides the ones a build does not use)."""
+    return [child("knop%d" % n, "socialButton%d" % n, x, y)
+            for n, x in ((11, 300), (12, 400), (16, 400), (17, 400), (13, 500))]
+
+
 captioned_button("rateButton", "rate the game", BTN, 130)
 captioned_button("helpButton", "instructions", BTN, 130)
 captioned_button("creditsButton", "credits", BTN, 130)
@@ -158,7 +122,7 @@ clip("startMenu", [
 
 # ---------------------------------------------------------------- chapter select
 
-clip("levelTileArrow", [shapes([{"polygon": [-12, 0, 12, 0, 0, 16], "fill": "#e0b040", "line": OUTLINE},
+clip("levelTileArrow", [shapes([polygon([-12, 0, 12, 0, 0, 16], "#e0b040", OUTLINE, None),
                                 label("playing now", 0, 18, 11, "#e0b040")])])
 for n in range(1, 11):
     clip("levelTileInner%d" % n, [shapes([rect(-60, -45, 120, 90, BTN[0], OUTLINE),
@@ -169,8 +133,7 @@ for n in range(1, 11):
         child("binnen", "levelTileInner%d" % n),
         child("pijl", "levelTileArrow", 0, -80, visible=False),
     ])
-LS = [shapes([rect(0, 0, 800, 480, SCREEN_BG, None), label("chapter select", 12, 10, 13, TEXT_LIGHT, "left"),
-              label("click a chapter to play", 400, 450, 12)])]
+LS = [screen_bg("chapter select", label("click a chapter to play", 400, 450, 12))]
 for n in range(1, 11):
     LS.append(child("k%d" % n, "levelTile%d" % n, 130 + ((n - 1) % 5) * 135, 150 if n <= 5 else 330))
 clip("LevelSelect", LS)
@@ -198,11 +161,7 @@ PAUSE = [
     child("vlak2", placeholder(220, 30), 130, 245),
     child("adult", "adultNotice", 130, 330),
     child("vlak1", placeholder(240, 30), 400, 392),
-    child("knop11", "socialButton11", 300, 445),
-    child("knop12", "socialButton12", 400, 445),
-    child("knop16", "socialButton16", 400, 445),
-    child("knop17", "socialButton17", 400, 445),
-    child("knop13", "socialButton13", 500, 445),
+    *social_buttons(445),
 ]
 clip("pauseMenu", PAUSE)
 
@@ -232,8 +191,7 @@ clip("achKnopMC", [
 ])
 captioned_clip("bonusButton", "bonus · all 50 won", 170, 34, BTN[0])
 clip("achievementMenu", [
-    shapes([rect(0, 0, 800, 480, SCREEN_BG, None),
-            label("achievements", 12, 10, 13, TEXT_LIGHT, "left")]),
+    screen_bg("achievements"),
     child("knop1", "menuButton", 400, 410),
     child("bonusKnop", "bonusButton", 660, 428),
 ])
@@ -245,11 +203,7 @@ clip("endMenu", [
     child("vlak3", placeholder(620, 70), 400, 40),
     child("vlak5", placeholder(620, 70), 400, 120),
     child("vlak1", placeholder(240, 30), 400, 205),
-    child("knop11", "socialButton11", 300, 260),
-    child("knop12", "socialButton12", 400, 260),
-    child("knop16", "socialButton16", 400, 260),
-    child("knop17", "socialButton17", 400, 260),
-    child("knop13", "socialButton13", 500, 260),
+    *social_buttons(260),
     child("knop2", "menuButton", 400, 310),
     child("knop3", "menuButton", 400, 358),
     child("knop1", "menuButton", 400, 406),
@@ -372,7 +326,4 @@ clip("introScreen", [
 for name in ["levelIntro2", "rowboat", "introVoice1", "introVoice2", "introVoice3"]:
     sound(name)
 
-root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-with open(os.path.join(root, "assets", "menus.json"), "w", encoding="utf-8") as f:
-    json.dump({"symbols": S}, f, ensure_ascii=False, indent=1)
-    f.write("\n")
+S.write(gb.ROOT / "assets" / "menus.json", indent=1)
