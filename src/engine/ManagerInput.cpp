@@ -58,13 +58,13 @@ void Manager::clickDown() {
   for (rt::DisplayObject* a : {pijlL, pijlR, pijlD, pijlU})
     if (a) a->setVar("hit", false);
   // 3.
-  if (mx > panelX() - 50) {
+  if (mx > panelX() - kPanelReach) {
     selectInventory(false);
-  } else if (mx > 650 && my > 210 && my < 270 && currentPos < 100 && shown(pijlR)) {
+  } else if (mx > kArrowRightX && my > kArrowPressTop && my < kArrowPressBottom && currentPos < 100 && shown(pijlR)) {
     pijlR->setVar("hit", true);
-  } else if (mx < 50 && my > 210 && my < 270 && currentPos < 100 && shown(pijlL)) {
+  } else if (mx < kArrowLeftX && my > kArrowPressTop && my < kArrowPressBottom && currentPos < 100 && shown(pijlL)) {
     pijlL->setVar("hit", true);
-  } else if (my > 440 && mx > 300 && mx < 400 && shown(pijlD) && pijlD->alpha >= 0.5) {
+  } else if (my > kBackTop && mx > kBackLeft && mx < kBackRight && shown(pijlD) && pijlD->alpha >= 0.5) {
     pijlD->setVar("hit", true);
   }
   // 4.
@@ -82,13 +82,15 @@ void Manager::clickUp() {
   // 3.
   mouseDown = false;
   // 4.
-  if (mx > panelX() - 50) {
+  if (mx > panelX() - kPanelReach) {
     selectInventory(true);
-  } else if (my > 440 && mx > 300 && mx < 400 && currentPos > 1 && shown(pijlD) && hit(pijlD)) {
+  } else if (my > kBackTop && mx > kBackLeft && mx < kBackRight && currentPos > 1 && shown(pijlD) && hit(pijlD)) {
     moveRoom(getPrevious(), -1, true);
-  } else if (mx > 650 && my > 140 && my < 340 && currentPos <= kPanoramas && shown(pijlR) && hit(pijlR)) {
+  } else if (mx > kArrowRightX && my > kArrowTop && my < kArrowBottom && currentPos <= kPanoramas && shown(pijlR) &&
+             hit(pijlR)) {
     slideWereld(false);
-  } else if (mx < 50 && my > 140 && my < 340 && currentPos <= kPanoramas && shown(pijlL) && hit(pijlL)) {
+  } else if (mx < kArrowLeftX && my > kArrowTop && my < kArrowBottom && currentPos <= kPanoramas && shown(pijlL) &&
+             hit(pijlL)) {
     slideWereld(true);
   } else {
     if (clickedItem || dragThing) clickItem(true);
