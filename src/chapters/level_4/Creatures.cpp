@@ -80,12 +80,13 @@ void level_4::leaveFly(rt::Clip* it, bool buzzSound) {
   to(kid(it, "fly"), 7, {{rt::Prop::X, -700}, {rt::Prop::Y, -200}});
 }
 
-void level_4::takeHeart(rt::Clip* it, int heart) {
-  give(heart);
+bool level_4::takeHeart(rt::Clip* it, int heart) {
+  if (!give(heart)) return false;
   rt::ClipPtr c = keep(it);
   after(1.5, [this, c] {
     if (rt::Clip* kop = kid(c.get(), "kop")) kop->gotoAndStop(2);
   });
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -170,10 +171,9 @@ void level_4::clickKonijn(rt::Clip* it, int selectedNum, bool) {
     setFrame(it, 5);
     record(kRabbitFarItem, 5, kRabbitFarPos);
     sound("pop", 0.3);
-  } else if (frame == 5 && clickedOn(kid(it, "hartje"))) {
+  } else if (frame == 5 && clickedOn(kid(it, "hartje")) && takeHeart(it, kRabbitHeart)) {
     setFrame(it, 6);
     record(kRabbitFarItem, 6, kRabbitFarPos);
-    takeHeart(it, kRabbitHeart);
   }
 }
 
@@ -227,10 +227,9 @@ void level_4::clickHeremiet(rt::Clip* it, int, bool) {
     setFrame(it, 5);
     both(5);
     sound("pop", 0.3);
-  } else if (frame == 5 && clickedOn(kid(it, "hartje"))) {
+  } else if (frame == 5 && clickedOn(kid(it, "hartje")) && takeHeart(it, kCrabMeat)) {
     setFrame(it, 6);
     both(6);
-    takeHeart(it, kCrabMeat);
   }
 }
 
@@ -342,10 +341,9 @@ void level_4::clickVogel(rt::Clip* it, int selectedNum, bool) {
     setFrame(it, 7);
     both(7);
     sound("pop", 0.3);
-  } else if (frame == 7 && clickedOn(kid(it, "hartje"))) {
+  } else if (frame == 7 && clickedOn(kid(it, "hartje")) && takeHeart(it, kBirdHeart)) {
     setFrame(it, 8);
     both(8);
-    takeHeart(it, kBirdHeart);
   } else if (frame == 1 && clickedOn(steen)) {
     sound("woosh3", 1);
     rt::ClipPtr s = keep(steen);

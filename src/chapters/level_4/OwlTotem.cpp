@@ -43,8 +43,7 @@ void level_4::clickOwlTotem(rt::Clip* it, int selectedNum, bool up) {
     }
     useItem();
   } else if (up && frame == 4 && clickedOn(kid(it, "vlak"))) {
-    setFrame(it, 5);
-    give(kDiamond);
+    if (give(kDiamond)) setFrame(it, 5);
   } else if (up && info(kTotemRow, kHeartsPumped) >= kHearts && frame <= 3) {
     showPrize(it);
   }
@@ -64,10 +63,11 @@ void level_4::updateOwlTotem(rt::Clip* it) {
   sound("statueFill", 0.5);
   sound("slime", 0.5);
   rt::ClipPtr totem = keep(it);
-  to(kid(it, "fles", "bloed"), 2, {{rt::Prop::Y, bloodLevel(pumped)}}, opts(rt::Ease::QuadOut, 1, [this, totem] {
-       if (info(kTotemRow, kHeartsPumped) >= kHearts && totem->currentFrame() <= 3) showPrize(totem.get());
-       else if (totem->currentFrame() <= 3) setFrame(totem.get(), 1);
-     }));
+  animateChild(kid(it, "fles", "bloed"), 2, {{rt::Prop::Y, bloodLevel(pumped)}},
+               opts(rt::Ease::QuadOut, 1, [this, totem] {
+                 if (info(kTotemRow, kHeartsPumped) >= kHearts && totem->currentFrame() <= 3) showPrize(totem.get());
+                 else if (totem->currentFrame() <= 3) setFrame(totem.get(), 1);
+               }));
 }
 
 void level_4::clickLuikWand(rt::Clip* it, int selectedNum, bool) {

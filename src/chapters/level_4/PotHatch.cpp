@@ -54,9 +54,8 @@ void level_4::clickPot(rt::Clip* it, int selectedNum, bool) {
     from(kid(it, "arm"), 0.8, {{Prop::Y, -115}}, opts(rt::Ease::BackOut));
     lockTime = 30;
     sound("woosh", 0.3);
-  } else if (frame == 5) {
+  } else if (frame == 5 && give(kCarrot)) {
     step(6);
-    give(kCarrot);
     lockTime = 30;
   } else if (frame >= 6 && !it->hasVar("praten")) {
     it->setVar("praten", 1);
@@ -87,8 +86,7 @@ void level_4::clickLuik(rt::Clip* it, int, bool) {
   }
   const int frame = it->currentFrame();
   if (frame == 1 && clickedOn(kid(it, "worm"))) {
-    setFrame(it, 3);
-    give(kWorm);
+    if (give(kWorm)) setFrame(it, 3);
   } else if (frame == 3 && !it->hasVar("praten") && clickedOn(kid(it, "hoofd"))) {
     it->setVar("praten", 1);
     lockTime = 100;
@@ -102,17 +100,18 @@ void level_4::clickLuik(rt::Clip* it, int, bool) {
 // started again replaces the running one, so the thing is given once.
 void level_4::lift(rt::Clip* it, rt::Clip* part, const std::string& name, double volume, double seconds, int lock,
                    int gives, int otherPos, int otherItem) {
-  if (!it || !part || it->currentFrame() != 1) return;
+  if (!it || it->currentFrame() != 1) return;
   sound(name, volume);
   if (lock > 0) lockTime = lock;
-  if (!part->hasVar("liftY")) part->setVar("liftY", part->y);
+  if (part && !part->hasVar("liftY")) part->setVar("liftY", part->y);
   rt::ClipPtr c = keep(it);
-  to(part, seconds, {{rt::Prop::Y, part->var("liftY").num() - 40}},
-     opts(rt::Ease::BackOut, 1, [this, c, gives, otherPos, otherItem] {
-       setFrame(c.get(), 2);
-       if (otherPos >= 0) record(otherItem, 2, otherPos);
-       give(gives);
-     }));
+  animateChild(part, seconds, {{rt::Prop::Y, part ? part->var("liftY").num() - 40 : 0}},
+               opts(rt::Ease::BackOut, 1, [this, c, gives, otherPos, otherItem] {
+                 // With the inventory full the thing stays, to be lifted again.
+                 if (!give(gives)) return;
+                 setFrame(c.get(), 2);
+                 if (otherPos >= 0) record(otherItem, 2, otherPos);
+               }));
 }
 
 }  // namespace amb

@@ -116,7 +116,7 @@ void level_4::clickKast(rt::Clip* it, int, bool) {
     record(kFarItem, 3, kFarPos);
     sound("unlock", 0.5);
   } else if (frame == 3 && clickedOn(kid(it, "schep"))) {
-    give(kShovel);
+    if (!give(kShovel)) return;
     setFrame(it, 4);
     record(kFarItem, 4, kFarPos);
   } else if (frame >= 3 && !it->hasVar("praten")) {

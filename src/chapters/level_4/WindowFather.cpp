@@ -141,10 +141,9 @@ void level_4::clickVader(rt::Clip* it, int, bool, bool change) {
     record(1, 7, kFatherClosePos);
     thisWorld->makeOverlay("flashBlack");
     if (rt::Clip* window = item(35)) setFrame(window, 3);
-  } else if (frame == 8) {
+  } else if (frame == 8 && give(kBlackCube)) {
     setFrame(it, 9);
     record(1, 9, kFatherClosePos);
-    give(kBlackCube);
   }
 }
 

@@ -67,29 +67,8 @@ private:
   void buildChain();
 
   // --- Helpers ---
-  static rt::Clip* kid(const rt::DisplayObject* parent, std::string_view name);
-  static rt::Clip* kid(const rt::DisplayObject* parent, std::string_view a, std::string_view b);
-  void sound(const std::string& name, double volume) const;
-  void talk(const std::string& text, const std::string& key, int style = 1) const;
-  double info(int row, int slot) const;
-  void setInfo(int row, int slot, double value);
-  double state(int pos, int itemNum) const;
-  std::function<void()> guarded(std::function<void()> fn);
-  rt::TweenOptions opts(rt::Ease e = rt::Ease::QuadOut, int legs = 1, std::function<void()> done = {},
-                        double delay = 0);
-  void to(rt::DisplayObject* o, double seconds, std::vector<rt::PropValue> props, rt::TweenOptions o2 = {});
-  void from(rt::DisplayObject* o, double seconds, std::vector<rt::PropValue> props, rt::TweenOptions o2 = {});
-  void after(double seconds, std::function<void()> fn);
-  void startDrag(rt::Clip* c, bool horizontal, double min, double max);
-  void moveTo(int pos);
-  void setFrame(rt::Clip* item, int frame);
-  void give(int itemNum);
-  void useItem();
-  bool holds(int itemNum) const;
   // Records a frame for an item of another scene.
   void record(int itemNum, int frame, int pos);
-  // The clip kept alive for a delayed step.
-  static rt::ClipPtr keep(rt::Clip* c);
   // Takes an item off the scene for this visit (display and hit order).
   void takeOff(int itemNum);
 
@@ -142,7 +121,8 @@ private:
   void recordCreature(int pos1, int item1, int pos2, int item2, int frame);
   void arriveFly(rt::Clip* item, bool slideIn);
   void leaveFly(rt::Clip* item, bool buzzSound);
-  void takeHeart(rt::Clip* item, int heart);
+  // Gives a heart; false with the inventory full.
+  bool takeHeart(rt::Clip* item, int heart);
 
   // --- Pot, planked hatch, lifts ---
   void clickPot(rt::Clip* item, int selectedNum, bool up);
