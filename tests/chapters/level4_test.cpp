@@ -269,7 +269,9 @@ TEST(CrabWalk, TheLastWinReadiesTheHermitAtOnceAndLeavesNoBoardBehind) {
   w.open(1);
   w.manager().worldInfoArray.listAt(40).set(4, board);
   w.go(40);
-  w.tap(1, "kreeft");
+  w.click(1, "kreeft");
+  w.ticks(40);
+  ASSERT_EQ(w.pos(), 40);
   EXPECT_EQ(w.clip(1, "kreeft")->currentFrame(), 4) << "won";
   EXPECT_EQ(w.state(40, 1), 5);
   EXPECT_EQ(w.state(13, 3), 2) << "the hermit is readied at the win";
@@ -389,8 +391,13 @@ TEST(Creatures, TheFliesComeOnlyOnceTheCocoonShowsFour) {
       EXPECT_EQ(fly->visible, cocoon >= 4);
       EXPECT_EQ(w.chapter().lockTime > 0, cocoon >= 4);
       EXPECT_EQ(w.item(c.item)->currentFrame(), c.ready) << "the clip keeps its frame for the visit";
-      const int recorded = c.farPos ? w.state(c.farPos, c.farItem) : w.state(c.pos, c.item);
-      EXPECT_EQ(recorded, c.farPos && cocoon >= 4 ? 5 : c.ready);
+      // The hermit and the bird record their fly at once in both views; the rabbit records nothing.
+      if (c.farPos) {
+        EXPECT_EQ(w.state(c.farPos, c.farItem), cocoon >= 4 ? 5 : 0);
+        EXPECT_EQ(w.state(c.pos, c.item), cocoon >= 4 ? 5 : c.ready);
+      } else {
+        EXPECT_EQ(w.state(c.pos, c.item), c.ready);
+      }
     }
   }
 }
