@@ -76,6 +76,9 @@ private:
   void releaseAt(double x, double y);
   void clickAt(double x, double y);
   rt::Point pointOf(const Command& c, const Target& t);
+  // The object a check's target names; null with the reason when there is
+  // none (off the chapter screen an item target cannot run).
+  rt::DisplayObject* objectOf(const Command& c, const Target& t, std::string& why);
   rt::DisplayObject* findNamed(const Target& t, std::string& where);
 
   void check(const Command& c);
@@ -95,6 +98,10 @@ private:
   std::uint64_t ticks_ = 0;
   double buildSeconds_ = 0;
   std::size_t soundMark_ = 0;
+  // The links the game asked to open, over restarts, and how many of them
+  // the last `expect link` saw.
+  std::shared_ptr<std::vector<std::string>> links_ = std::make_shared<std::vector<std::string>>();
+  std::size_t linkMark_ = 0;
   std::string failure_;
   std::string tempSaveDir_;
   SceneActions acts_;
