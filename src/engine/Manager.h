@@ -140,7 +140,10 @@ public:
   double itemState(int pos, int item) const;
 
   // --- Inventory ---
-  void setInventory(int num, bool in = false, int chosenPlace = -1);
+  // Puts item `num` in (the first free slot, or `chosenPlace`) or takes slot
+  // `num` out. Whether it did: false when every slot is taken or the slot
+  // does not exist (and nothing changes then).
+  bool setInventory(int num, bool in = false, int chosenPlace = -1);
   void useItem(rt::DisplayObject* item = nullptr);
   void loadInventory(rt::Value array);
 

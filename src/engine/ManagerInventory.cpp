@@ -109,21 +109,21 @@ void Manager::loadInventory(rt::Value array) {
   setBreed();
 }
 
-void Manager::setInventory(int num, bool in, int chosenPlace) {
-  if (!inventory) return;
+bool Manager::setInventory(int num, bool in, int chosenPlace) {
+  if (!inventory) return false;
   if (in) {
     // 1.1
     int slot = -1;
     if (chosenPlace >= 0) {
       if (!inSlots(chosenPlace)) {
         rt::trace("setInventory: no slot " + std::to_string(chosenPlace));
-        return;
+        return false;
       }
       slot = chosenPlace;
     } else {
       for (int s = 1; s < inventNum && slot < 0; ++s)
         if (inventNumArray.num(static_cast<std::size_t>(s)) <= 0) slot = s;
-      if (slot < 0) return;
+      if (slot < 0) return false;
     }
     // 1.2
     rt::ClipPtr pic = makePicture(num, slot);
@@ -156,7 +156,7 @@ void Manager::setInventory(int num, bool in, int chosenPlace) {
     // 2.
     if (!inSlots(num)) {
       rt::trace("setInventory: no slot " + std::to_string(num));
-      return;
+      return false;
     }
     const auto slot = static_cast<std::size_t>(num);
     if (rt::ClipPtr pic = inventArray[slot]) inventory->removeChild(pic.get());
@@ -171,6 +171,7 @@ void Manager::setInventory(int num, bool in, int chosenPlace) {
   savingProgress();
   // 4.
   if (in) Sounds::playSound(rt::random() < 0.5 ? "ting" : "tong", 1);
+  return true;
 }
 
 void Manager::useItem(rt::DisplayObject*) {
