@@ -91,6 +91,32 @@ void Runner::checkFailed(const Command& c, const std::string& found) {
 void Runner::tick() {
   game_->runtime().tick();
   ++ticks_;
+  flushTrace();
+  if (options_.window && display_) display_->ticked(game_->runtime());
+}
+
+void Runner::flushTrace() {
+  if (!options_.trace || !game_) return;
+  rt::Trace& t = game_->runtime().trace();
+  for (const std::string& line : t.lines()) err() << "trace: " << line << "\n";
+  t.clear();
+}
+
+bool Runner::screenshot(const std::string& file, std::string& why) {
+  if (!display_) {
+    if (!options_.display) {
+      why = "this program draws no pictures (it was built without the desktop front end)";
+      return false;
+    }
+    DisplayRequest req;
+    req.title = script_.name;
+    display_ = options_.display(req, why);
+    if (!display_) return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return display_->screenshot(game_->runtime(), file, why);
 }
 
 void Runner::ticks(int n) {
@@ -358,6 +384,11 @@ void Runner::exec(const Command& c) {
     case Op::Show:
       show(c);
       return;
+    case Op::Screenshot: {
+      std::string why;
+      if (!screenshot(c.word, why)) cannotRun(c, why);
+      return;
+    }
     default:
       check(c);
       return;
@@ -537,6 +568,20 @@ int Runner::run() {
   seed_ = options_.seed.value_or(1);
   auto t0 = std::chrono::steady_clock::now();
   int code = kPassed;
+  if (options_.window) {
+    // The window opens before the game starts, so that the whole run shows.
+    std::string why = "this program has no window (it was built without the desktop front end)";
+    DisplayRequest req;
+    req.window = true;
+    req.speed = options_.speed;
+    req.title = script_.name;
+    if (options_.display) display_ = options_.display(req, why);
+    if (!display_) {
+      failure_ = script_.name + ": cannot play in a window: " + why;
+      err() << failure_ << "\n";
+      return kCannotRun;
+    }
+  }
   const Command* last = nullptr;
   try {
     for (const Command& c : script_.commands) {
@@ -550,6 +595,15 @@ int Runner::run() {
     code = kCheckFailed;
     failure_ = (last ? where(*last) + ": " + last->source : script_.name) + ": the game raised an error: " + e.what();
     err() << failure_ << "\n";
+  }
+  flushTrace();
+  if (!options_.screenshotAtEnd.empty() && game_) {
+    // The picture of where the script ended, passed or not.
+    std::string why;
+    if (!screenshot(options_.screenshotAtEnd, why)) {
+      err() << script_.name << ": the screenshot at the end cannot be taken: " << why << "\n";
+      if (code == kPassed) code = kCannotRun;
+    }
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (options_.summary) {
@@ -571,13 +625,16 @@ int Runner::run() {
 // Command line
 
 int runPlayer(const std::vector<std::string>& args, std::function<void(amb::ShellClasses&)> install,
-              std::function<std::shared_ptr<rt::TextMeasurer>()> measurer) {
+              std::function<std::shared_ptr<rt::TextMeasurer>()> measurer, DisplayFactory display) {
   RunOptions o;
   o.install = std::move(install);
+  o.display = std::move(display);
+  bool speedGiven = false;
   std::string scriptPath;
   auto usage = [](const std::string& why) {
     std::cerr << "ambrelle: " << why
-              << "\nusage: ambrelle --play SCRIPT [--assets DIR]... [--save-dir DIR] [--fresh-save] [--seed N]\n";
+              << "\nusage: ambrelle --play SCRIPT [--assets DIR]... [--save-dir DIR] [--fresh-save] [--seed N] [--trace]"
+                 " [--screenshot FILE] [--window [--speed X]]\n";
     return kCannotRun;
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -603,11 +660,25 @@ int runPlayer(const std::vector<std::string>& args, std::function<void(amb::Shel
       unsigned long long s = std::strtoull(v.c_str(), &end, 10);
       if (v.empty() || *end || v.front() == '-') return usage("--seed needs a whole number, not '" + v + "'");
       o.seed = s;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotAtEnd) || o.screenshotAtEnd.empty()) return usage("--screenshot needs a file");
+    } else if (a == "--window") {
+      o.window = true;
+    } else if (a == "--speed") {
+      if (!value(v)) return usage("--speed needs a number");
+      char* end = nullptr;
+      const double x = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(x >= 0.1 && x <= 1000)) return usage("--speed needs a number from 0.1 to 1000, not '" + v + "'");
+      o.speed = x;
+      speedGiven = true;
     } else {
       return usage("unknown argument '" + a + "'");
     }
   }
   if (scriptPath.empty()) return usage("no script given");
+  if (speedGiven && !o.window) return usage("--speed only goes with --window");
   ParseResult parsed = parseScriptFile(scriptPath);
   if (!parsed.script) {
     if (parsed.error.line == 0) std::cerr << "ambrelle: " << parsed.error.message << "\n";
