@@ -69,7 +69,14 @@ private:
 // without it, to the same verdict.
 class WindowDisplay : public play::Display {
 public:
-  WindowDisplay(double speed, std::unique_ptr<DesktopFrontEnd> fe) : pacer_(speed), fe_(std::move(fe)) {}
+  WindowDisplay(double speed, std::unique_ptr<DesktopFrontEnd> fe, bool startedVideo)
+      : pacer_(speed), fe_(std::move(fe)), startedVideo_(startedVideo) {}
+  ~WindowDisplay() override {
+    fe_.reset();
+    if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  WindowDisplay(const WindowDisplay&) = delete;
+  WindowDisplay& operator=(const WindowDisplay&) = delete;
 
   void ticked(rt::Runtime& runtime) override {
     if (closed_) return;
@@ -104,28 +111,37 @@ private:
 
   PlayPacer pacer_;
   std::unique_ptr<DesktopFrontEnd> fe_;
+  bool startedVideo_;
   bool closed_ = false;
   bool first_ = true;
 };
 
 std::unique_ptr<play::Display> makeWindow(const play::DisplayRequest& r, std::string& error) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const bool start = !SDL_WasInit(SDL_INIT_VIDEO);
+  if (start && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display is available (") + SDL_GetError() + ")";
     return nullptr;
   }
+  auto stop = [&] {
+    if (start) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  };
   // SDL falls back to a window nobody can see when there is no display;
   // that is only of use when asked for by name.
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string name = driver ? driver : "";
   if ((name == "offscreen" || name == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
     error = "no display is available; play the script in a desktop session";
-    return nullptr;
+    return stop();
   }
   auto fe = std::make_unique<DesktopFrontEnd>();
   DesktopFrontEnd::Config cfg;
-  if (!fe->open(cfg, std::make_shared<FontLibrary>(), error)) return nullptr;
+  if (!fe->open(cfg, std::make_shared<FontLibrary>(), error)) {
+    fe.reset();
+    return stop();
+  }
   SDL_SetWindowTitle(fe->window(), ("Ambrelle: " + r.title).c_str());
-  return std::make_unique<WindowDisplay>(r.speed, std::move(fe));
+  return std::make_unique<WindowDisplay>(r.speed, std::move(fe), start);
 }
 
 }  // namespace
