@@ -66,14 +66,22 @@ TEST(PlayDescribe, NamedPartsCarryTheirPathsAndState) {
   lid->addChild(text);
   lid->setRotation(90);
   text->visible = false;
+  // A button: its caption is an unnamed text field inside it.
+  auto button = named("knop4");
+  auto caption = rt::make<rt::TextField>();
+  caption->setText("Continue");
+  button->addChild(caption);
+  item->addChild(button);
   runtime.stage().addChild(item);
 
   const auto parts = play::namedParts(*item);
-  ASSERT_EQ(parts.size(), 2u);
+  ASSERT_EQ(parts.size(), 3u);
   EXPECT_EQ(parts[0].path, "lid");
   EXPECT_EQ(parts[1].path, "lid.txt");
+  EXPECT_EQ(parts[2].path, "knop4");
   EXPECT_EQ(play::partState(*lid), "frame 1 rotation 90");
   EXPECT_EQ(play::partState(*text), "\"open\" hidden");
+  EXPECT_EQ(play::partState(*button), "frame 1 \"Continue\"");
   const nlohmann::json j = play::partsJson(*item);
   EXPECT_EQ(j[0], (nlohmann::json{{"name", "lid"}, {"frame", 1}, {"rotation", 90.0}, {"shown", true}}));
   EXPECT_EQ(j[1]["shown"], false);

@@ -22,6 +22,18 @@ void collect(rt::DisplayObject& o, const std::string& path, std::vector<Part>& o
   }
 }
 
+// The text a part shows: its own as a text field, or that of an unnamed
+// text field right inside it (a button's caption).
+const rt::TextField* textOf(const rt::DisplayObject& o) {
+  if (const auto* t = dynamic_cast<const rt::TextField*>(&o)) return t;
+  if (const rt::Container* c = o.asContainer()) {
+    for (const rt::DisplayPtr& ch : c->children()) {
+      if (const auto* t = dynamic_cast<const rt::TextField*>(ch.get()); t && t->name.empty()) return t;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool isShown(const rt::DisplayObject& o, std::string* why) {
@@ -53,7 +65,7 @@ std::string partState(const rt::DisplayObject& o) {
   std::ostringstream s;
   if (const auto* clip = dynamic_cast<const rt::Clip*>(&o)) s << "frame " << clip->currentFrame();
   if (o.rotation() != 0) s << (s.tellp() > 0 ? " " : "") << "rotation " << o.rotation();
-  if (const auto* t = dynamic_cast<const rt::TextField*>(&o)) s << (s.tellp() > 0 ? " " : "") << "\"" << t->text() << "\"";
+  if (const rt::TextField* t = textOf(o)) s << (s.tellp() > 0 ? " " : "") << "\"" << t->text() << "\"";
   if (!isShown(o)) s << (s.tellp() > 0 ? " " : "") << "hidden";
   return s.str();
 }
@@ -64,7 +76,7 @@ nlohmann::json partJson(const Part& p) {
   if (const auto* clip = dynamic_cast<const rt::Clip*>(p.object)) j["frame"] = clip->currentFrame();
   j["rotation"] = p.object->rotation();
   j["shown"] = isShown(*p.object);
-  if (const auto* t = dynamic_cast<const rt::TextField*>(p.object)) j["text"] = t->text();
+  if (const rt::TextField* t = textOf(*p.object)) j["text"] = t->text();
   return j;
 }
 

@@ -28,7 +28,8 @@ struct Part {
 std::vector<Part> namedParts(rt::DisplayObject& root);
 
 // The state of a part for `show`: "frame F" for a clip, its rotation when
-// not 0, its text for a text field, and "hidden" when not shown.
+// not 0, its text (a text field's, or that of an unnamed text field right
+// inside it, a button's caption), and "hidden" when not shown.
 std::string partState(const rt::DisplayObject& o);
 // The same as JSON: name, frame, rotation, shown (and text).
 nlohmann::json partJson(const Part& p);
