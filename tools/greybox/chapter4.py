@@ -160,7 +160,7 @@ clip("c4_window", 3, [shapes(boxed(0, 0, 170, 130, SCENERY, "window · locked �
                       shapes(boxed(0, 0, 170, 130, SCENERY, "window · open · a fly", 10), 2),
                       shapes(boxed(0, 0, 170, 130, SCENERY, "window · open · empty", 10), 3),
                       child("binnen", win_binnen, 85, 60, frames=2)])
-way("c4_wayTo42", 0, 0, 150, 80, "way → the reading nook (42)")
+way("c4_wayTo42", 0, 0, 200, 80, "way → the reading nook (42)")
 
 # Scene 9
 framed("c4_cabinetFar", 0, 0, 150, 170, REACT2, ["cabinet · boxes →", "cabinet · closed →", "cabinet · open →",
@@ -416,8 +416,10 @@ grid = [rect(-25, -25, 650, 500, "#1a2228", "#3a4a52")]
 grid += [{"line": [x * 50 - 25, -25, x * 50 - 25, 475], "color": "#2a3a42", "lineWidth": 1} for x in range(1, 13)]
 grid += [{"line": [-25, y * 50 - 25, 625, y * 50 - 25], "color": "#2a3a42", "lineWidth": 1} for y in range(1, 10)]
 board_tl = [shapes(grid, [1, 4])]
-board_tl += [shapes([label("crab walk · level %d · drag the shells, then click the crab" % lv, 300, 460, 10,
-                           DIM_TEXT)], lv) for lv in range(1, 5)]
+# The board's caption stands in the free strip right of the grid, beside the inventory.
+board_tl += [shapes([label(t, 675, 60 + i * 16, 10, DIM_TEXT) for i, t in
+                     enumerate(["crab walk", "level %d of 4" % lv, "", "drag the", "shells,", "then click", "the crab"])],
+                    lv) for lv in range(1, 5)]
 board_tl += [child("kreeft", crab, 50, 250, frames=[1, 4])]
 clip("c4_crabBoard", 4, board_tl)
 
@@ -475,7 +477,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     5: [("d2", "c4_flyMark", 200, 70, {}), ("d31", "c4_rabbitFar", 440, 180, {}),
         ("d1", "c4_wayTo3", 850, 220, {})],
     6: [("d1", "c4_wayTo4", 290, 180, {})],
-    8: [("d1", "c4_father", 70, 110, {}), ("d35", "c4_window", 470, 80, {}), ("d43", "c4_wayTo42", 480, 340, {})],
+    8: [("d1", "c4_father", 70, 110, {}), ("d35", "c4_window", 470, 80, {}), ("d43", "c4_wayTo42", 450, 340, {})],
     9: [("d4", "c4_candle", 560, 280, {}), ("d27", "c4_cabinetFar", 100, 150, {}), ("d29", "c4_potFar", 320, 200, {})],
     10: [("d1", "c4_wayTo14", 290, 170, {})],
     11: [("d49", "c4_background", 0, 44, {}), ("d1", "c4_wayTo13", 250, 150, {})],
