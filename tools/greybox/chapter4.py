@@ -276,7 +276,7 @@ slide = clip("c4_slide", 1, [shapes([rect(-24, -24, 148, 48, "#4a5a6a", "#9fc3e6
                                      label("slide · drag ↔", 50, -6, 10)], 1)])
 schep = clip("c4_shovel", 1, [shapes(boxed(-40, -16, 80, 32, PICK, "shovel (take)", 10, PICK_TEXT), 1)])
 sl_tl = [shapes([rect(50, 80, 500, 120, "#2a2d33", "#6a7078"),
-                 label("shunting slide · couple the boxes 3 · 2 · 1 from the left", 300, 206, 11, DIM_TEXT)], 1)]
+                 label("lower the boxes beside the slide to couple them: 3 · 2 · 1 from the left", 300, 206, 11, DIM_TEXT)], 1)]
 sl_tl += [shapes([label(str(c), 100 + c * 50, 86, 9, DIM_TEXT) for c in range(0, 9)], 1)]
 sl_tl += [shapes(boxed(50, 60, 460, 300, "#4a3a2c", t, 12), f)
           for f, t in ((2, "cabinet · closed (click)"), (3, "cabinet · open"), (4, "cabinet · empty"))]
