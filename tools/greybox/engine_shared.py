@@ -294,13 +294,16 @@ symbols["memoryCubeInner"] = {
 CUBE_FRAMES = 72
 symbols["memoryCube"] = {
     "kind": "clip", "frames": CUBE_FRAMES,
-    "note": "The black cube of a memory: it grows in up to frame 64 and fades away after the memory closes.",
+    "note": "The black cube of a memory: it grows in by itself up to frame 64 whenever the picture shows, also "
+            "when a scene is entered with the memory open, and fades away after the memory closes.",
     "timeline": [{"frames": [1, CUBE_FRAMES], "shapes": [rect(-30, -30, 60, 60, fill="#101010", line="#c8c0e8")]},
                  child("binnen", "memoryCubeInner", 0, 0)]
-    + [{"frames": f, "shapes": [label("cube · still" if f == 1 else "cube · ready" if f == 64 else
+    + [{"frames": f, "shapes": [label("cube · growing" if f == 1 else "cube · ready" if f == 64 else
                                       "cube · gone" if f == CUBE_FRAMES else f"cube · {f}", 0, 34, 11)]}
        for f in range(1, CUBE_FRAMES + 1)],
-    "scripts": {"1": "stop", "64": "stop", str(CUBE_FRAMES): "stop"},
+    # No stop before frame 64: the code starts the cube only when it opens the memory, so a memory
+    # entered open (after a leave or a restart) needs the cube to run there by itself.
+    "scripts": {"64": "stop", str(CUBE_FRAMES): "stop"},
 }
 symbols["memoryVlakInner"] = {"kind": "clip", "timeline": [{"shapes": [
     rect(-290, -180, 580, 360, fill="#c8c0e820", line=None, lw=None)]}]}
