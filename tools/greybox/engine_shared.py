@@ -144,9 +144,17 @@ for pos, caption in SCENE_CAPTIONS.items():
         label(caption, 11, 8, 12, align="left", color=DIM)]}]}
 
 # Island map: intro card (item 1), island (item 2), background clip (item 49).
-symbols["introVlak"] = {"kind": "clip", "timeline": [{"shapes": [hit_area(-230, -18, 460, 36)]}]}
-symbols["introTekstVlak"] = {"kind": "clip", "note": "A text holder of the intro card; the text goes over vlak1.",
-                             "timeline": [child("vlak1", "introVlak", 0, 0)]}
+# The card's texts are written black at size 29 over vlak1, whose origin is the text's top centre:
+# the placeholder spans the line below its origin, on a light panel of its holder that the
+# black text reads on.
+INTRO_TEXT_W, INTRO_TEXT_H = 460, 42
+symbols["introVlak"] = {"kind": "clip", "timeline": [{"shapes": [
+    hit_area(-INTRO_TEXT_W / 2, 0, INTRO_TEXT_W, INTRO_TEXT_H)]}]}
+symbols["introTekstVlak"] = {
+    "kind": "clip", "note": "A text holder of the intro card: a light panel; the text goes over vlak1.",
+    "timeline": [{"shapes": [rect(-INTRO_TEXT_W / 2 - 6, -3, INTRO_TEXT_W + 12, INTRO_TEXT_H + 4, fill="#dcd8e8",
+                                  line=SHARED_LINE)]},
+                 child("vlak1", "introVlak", 0, 0)]}
 symbols["introKaartMC"] = {
     "kind": "clip", "frames": 10,
     "note": "The intro card; frame 10 holds the two text holders that rise into place.",
