@@ -165,6 +165,12 @@ TEST(Background, IslandMapPartsFollowEachChaptersProgress) {
     SCOPED_TRACE(std::string(c.part) + " of chapter " + std::to_string(c.chapter) + " at " +
                  std::to_string(c.value));
     World w;
+    // The shipped background draws each part on its own chapters' frames only; an
+    // art pack may draw one on every frame, as here for chapter 3.
+    if (c.chapter == 3)
+      w.loadManifest(R"({"symbols": {"achtergrondMC": {"kind": "clip", "frames": 10, "timeline": [
+          {"child": "opening", "symbol": "achtergrond_opening"}]}}})",
+                     "background.json");
     const auto ch = static_cast<std::size_t>(c.chapter);
     if (c.pos < 0)
       w.main->extraArray.get(ch).listAt(static_cast<std::size_t>(-c.pos)).set(static_cast<std::size_t>(c.index),

@@ -171,15 +171,17 @@ symbols["eilandMC"] = {
         ellipse(-280, -80, 560, 160, WAY_FILL, WAY_LINE),
         label("island → main panorama", 0, -8, 13)]}],
 }
+# The parts of the island map's background, each on the frames of the chapters that show it,
+# between the intro card's texts and the island.
 BACKGROUND_PARTS = {
-    "opening": ("gate opening", -300, 110, 1),
-    "schots": ("ice floe", -190, 110, 1),
-    "schaatser": ("skater", -80, 110, 1),
-    "bandje": ("tyre", 30, 110, 1),
-    "planken": ("planks", 140, 110, 1),
-    "man": ("man", 250, 110, 20),
+    "opening": ("gate opening", -300, -50, 1, (1, 6)),
+    "schots": ("ice floe", -190, -50, 1, (7,)),
+    "schaatser": ("skater", -80, -50, 1, (7,)),
+    "bandje": ("tyre", 30, -50, 1, (8,)),
+    "planken": ("planks", 140, -50, 1, (8,)),
+    "man": ("man", 250, -50, 20, (10,)),
 }
-for part, (caption, _, _, frames) in BACKGROUND_PARTS.items():
+for part, (caption, _, _, frames, _) in BACKGROUND_PARTS.items():
     symbols[f"achtergrond_{part}"] = {
         "kind": "clip", "frames": frames,
         "timeline": captioned_frames(caption, frames, [rect(-40, -10, 80, 20, fill="#2a2d33", line="#4a4e55")],
@@ -191,7 +193,8 @@ symbols["achtergrondMC"] = {
     "note": "The background clip: frame n is chapter n; parts shown on some chapters' island maps.",
     "timeline": [{"frames": f, "shapes": [label(f"background · chapter {f}", -380, -100, 11, align="left",
                                                 color=DIM)]} for f in range(1, 11)]
-    + [child(part, f"achtergrond_{part}", x, y) for part, (_, x, y, _) in BACKGROUND_PARTS.items()],
+    + [child(part, f"achtergrond_{part}", x, y, frames=f)
+       for part, (_, x, y, _, chapters) in BACKGROUND_PARTS.items() for f in chapters],
     "scripts": {"1": "stop"},
 }
 symbols["seizoenMC"] = {
@@ -266,12 +269,13 @@ symbols["houderMC"] = {
 symbols["frescoSymbol"] = {
     "kind": "clip", "frames": 12,
     "note": "A chapter's symbol on the fresco; it plays from frame 2 when it appears.",
+    # Only the next chapter's symbol is ever shown: it appears, and at its end it leads on.
     "timeline": captioned_frames("symbol", 12, [rect(0, 0, 56, 56, fill="#6a6088", line=GLOW)], (28, 22),
-                                 {1: "symbol"}),
+                                 {1: "symbol", **{f: "appears" for f in range(2, 12)}, 12: "next →"}),
     "scripts": {"12": "stop"},
 }
 symbols["frescoWitCube"] = {"kind": "clip", "timeline": [{"shapes": [
-    rect(-25, -25, 50, 50, fill="#f0f0f0", line="#ffffff"), label("white cube", 0, -6, 11, color="#202020")]}]}
+    rect(-34, -25, 68, 50, fill="#f0f0f0", line="#ffffff"), label("white cube", 0, -7, 11, color="#202020")]}]}
 symbols["frescoBeamInner"] = {"kind": "clip", "timeline": [{"shapes": [
     rect(-4, -100, 8, 100, fill="#fff6c8a0", line=None, lw=None)]}]}
 symbols["frescoBeam"] = {"kind": "clip", "timeline": [child("binnen", "frescoBeamInner")]}
@@ -282,9 +286,10 @@ symbols["frescoMC"] = {
         {"frames": [1, 3], "shapes": [rect(-350, -240, 700, 420, fill="#2a2634", line="#4a4458")]},
         {"frames": 3, "shapes": [label("fresco", -340, -236, 11, align="left", color=DIM)]},
     ]
+    # The panels cover the places of the symbols; a symbol the code shows is drawn over its panel.
+    + [child(f"p{i}", "panelMC", -330 + i * 56, -200 if i % 2 == 0 else -120, frames=[1, 3]) for i in range(12)]
     + [child(f"k{i}", "frescoSymbol", -330 + i * 56, -200 if i % 2 == 0 else -120, frames=[1, 3])
        for i in range(12)]
-    + [child(f"p{i}", "panelMC", -330 + i * 56, -200 if i % 2 == 0 else -120, frames=[1, 3]) for i in range(12)]
     + [child("witCube", "frescoWitCube", 0, 114, frames=[1, 3]),
        child("beam", "frescoBeam", 0, 114, frames=[1, 3], visible=False)],
     "scripts": {"1": "stop"},
