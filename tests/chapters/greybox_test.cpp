@@ -357,7 +357,7 @@ TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
   rt::FixedTextMeasurer measure;
   for (int pos : scenes) {
     auto items = enter(pos);
-    // Frame 0 stands for the scene with every item at rest (the scene's own captions).
+    // Views: (item, its frame); (-1, 0) is the scene with every item at rest, for the scene's own captions.
     std::vector<std::pair<int, int>> views = {{-1, 0}};
     for (const auto& [n, it] : items) {
       if (n == 49) {
@@ -369,40 +369,42 @@ TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
     for (auto [n, f] : views) {
       const rt::DisplayObject* owner = n >= 0 ? items[n].clip : level_.get();
       std::map<std::string, std::string> unreadable;  // caption -> why, while it has been readable in no view
-      for (bool othersAtEnd : {false, true})
-      for (double off = 0; off >= -scrollWidth(pos); off -= 10) {
-        for (auto& [m, it] : items)
-          it.clip->gotoAndStop(m == n ? f : m == 49 ? chapter().number : othersAtEnd ? it.clip->totalFrames() : 1);
-        scroll(items, off);
-        std::vector<Drawn> drawn;
-        flatten(level_.get(), true, 1, {}, drawn);
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-          const rt::Shape* s = drawn[i].shape;
-          if (!drawn[i].shown) continue;
-          // Only the captions of the item on view (or the scene's own, outside every item).
-          const rt::DisplayObject* up = s->parent();
-          while (up && up != owner && up->parent() != level_.get()) up = up->parent();
-          if (n >= 0 ? up != owner : s->parent() != level_.get()) continue;
-          for (std::size_t k = 0; k < s->prims.size(); ++k) {
-            const rt::ShapePrim& p = s->prims[k];
-            if (p.kind != rt::ShapePrim::Kind::Label || p.text.empty() || p.pts.empty()) continue;
-            const double w = measure.lineWidth("", p.size, p.text), h = measure.lineHeight("", p.size);
-            const double left = p.align < 0 ? p.pts[0].x : p.align == 0 ? p.pts[0].x - w / 2 : p.pts[0].x - w;
-            const rt::Rect box = s->concatenatedMatrix().transformBounds({left, p.pts[0].y, w, h});
-            // A caption outside its mask's window is not shown at all.
-            if (!seenAt(drawn[i], {box.x + box.width / 2, box.y + box.height / 2})) continue;
-            const std::string key =
-                "\"" + p.text + "\" of " + whereIs(s, level_.get()) + " #" + std::to_string(i) + "." + std::to_string(k);
-            if (unreadable.count(key) && unreadable[key].empty()) continue;  // readable at an earlier offset
-            if (box.x >= 800 || box.y >= 480 || box.x + box.width <= 0 || box.y + box.height <= 0) continue;
-            std::string why;
-            if (box.x < 0 || box.y < 0 || box.x + box.width > Manager::kPanelStartX || box.y + box.height > 480)
-              why = "cut by the stage's edge or under the inventory";
-            const double my = box.y + box.height / 2;
-            for (double fx : {0.15, 0.5, 0.85})
-              if (const rt::Shape* by = why.empty() ? hiddenBy(drawn, i, {box.x + box.width * fx, my}) : nullptr)
-                why = "under " + whereIs(by, level_.get());
-            unreadable[key] = why;
+      for (int view = 0; view < 2; ++view) {
+        const bool othersAtEnd = view == 1;
+        for (double off = 0; off >= -scrollWidth(pos); off -= 10) {
+          for (auto& [m, it] : items)
+            it.clip->gotoAndStop(m == n ? f : m == 49 ? chapter().number : othersAtEnd ? it.clip->totalFrames() : 1);
+          scroll(items, off);
+          std::vector<Drawn> drawn;
+          flatten(level_.get(), true, 1, {}, drawn);
+          for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const rt::Shape* s = drawn[i].shape;
+            if (!drawn[i].shown) continue;
+            // Only the captions of the item on view (or the scene's own, outside every item).
+            const rt::DisplayObject* up = s->parent();
+            while (up && up != owner && up->parent() != level_.get()) up = up->parent();
+            if (n >= 0 ? up != owner : s->parent() != level_.get()) continue;
+            for (std::size_t k = 0; k < s->prims.size(); ++k) {
+              const rt::ShapePrim& p = s->prims[k];
+              if (p.kind != rt::ShapePrim::Kind::Label || p.text.empty() || p.pts.empty()) continue;
+              const double w = measure.lineWidth("", p.size, p.text), h = measure.lineHeight("", p.size);
+              const double left = p.align < 0 ? p.pts[0].x : p.align == 0 ? p.pts[0].x - w / 2 : p.pts[0].x - w;
+              const rt::Rect box = s->concatenatedMatrix().transformBounds({left, p.pts[0].y, w, h});
+              // A caption outside its mask's window is not shown at all.
+              if (!seenAt(drawn[i], {box.x + box.width / 2, box.y + box.height / 2})) continue;
+              const std::string key = "\"" + p.text + "\" of " + whereIs(s, level_.get()) + " #" + std::to_string(i) +
+                                      "." + std::to_string(k);
+              if (unreadable.count(key) && unreadable[key].empty()) continue;  // readable at an earlier offset
+              if (box.x >= 800 || box.y >= 480 || box.x + box.width <= 0 || box.y + box.height <= 0) continue;
+              std::string why;
+              if (box.x < 0 || box.y < 0 || box.x + box.width > Manager::kPanelStartX || box.y + box.height > 480)
+                why = "cut by the stage's edge or under the inventory";
+              const double my = box.y + box.height / 2;
+              for (double fx : {0.15, 0.5, 0.85})
+                if (const rt::Shape* by = why.empty() ? hiddenBy(drawn, i, {box.x + box.width * fx, my}) : nullptr)
+                  why = "under " + whereIs(by, level_.get());
+              unreadable[key] = why;
+            }
           }
         }
       }
