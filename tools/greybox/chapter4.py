@@ -50,7 +50,7 @@ def pick(name, x, y, w, h, text, frames=2):
 # ---------------------------------------------------------------------------
 # Shared pieces: the buzzing fly, smoke, jaws
 
-wing = clip("c4_flyWing", 1, [shapes([ellipse(-4, -22, 16, 22, "#b8b0c880", "#d8d0e8")], 1)])
+wing = clip("c4_flyWing", 1, [shapes([ellipse(-4, -22, 16, 22, "#b8b0c860", "#d8d0e8")], 1)])
 farm = clip("c4_flyArm", 1, [shapes([rect(-2, 0, 4, 14, "#8a7a9a", None)], 1)])
 fly_tl = [shapes([ellipse(-16, -12, 32, 24, FLY, "#b8a8d0"), label("fly", 0, -6, 9)], 1),
           shapes([ellipse(-16, -12, 32, 24, "#7a5a8a", "#d8b8f0"), label("fly!", 0, -6, 9)], 2),
@@ -154,12 +154,13 @@ def father(name, w, h, caps, suffix):
 
 
 father("c4_father", 170, 250, father_caps, "")
-win_binnen = clip("c4_windowInside", 1, [shapes([rect(-60, -40, 120, 80, "#1a2430", "#8a9aaa")], 1),
+win_binnen = clip("c4_windowInside", 1, [shapes([rect(-60, -34, 120, 68, "#1a2430", "#8a9aaa")], 1),
                                          child("fly", "c4_fly", 0, 0)])
-clip("c4_window", 3, [shapes(boxed(0, 0, 170, 130, SCENERY, "window · locked → lock (22)", 10), 1),
-                      shapes(boxed(0, 0, 170, 130, SCENERY, "window · open · a fly", 10), 2),
-                      shapes(boxed(0, 0, 170, 130, SCENERY, "window · open · empty", 10), 3),
-                      child("binnen", win_binnen, 85, 60, frames=2)])
+clip("c4_window", 3, [shapes([rect(0, 0, 170, 130, SCENERY, LINE)], [1, 3]),
+                      shapes([label("window · locked → lock (22)", 85, 56, 10)], 1),
+                      shapes([label("window · open · a fly", 85, 6, 10)], 2),
+                      shapes([label("window · open · empty", 85, 56, 10)], 3),
+                      child("binnen", win_binnen, 85, 76, frames=2)])
 way("c4_wayTo42", 0, 0, 200, 80, "way → the reading nook (42)")
 
 # Scene 9
@@ -219,7 +220,7 @@ father("c4_fatherClose", 300, 380, father_caps, "")
 # Scene 22: the window lock (item at (200, 240)): five sliders on their own tracks
 values_l = list(range(-3, 3))
 values_r = list(range(4, 10))
-lock_tl = [shapes([rect(-160, -200, 560, 420, "#2a2d33", "#8a9098"),
+lock_tl = [shapes([rect(-160, -200, 560, 395, "#2a2d33", "#8a9098"),
                    label("window lock · drag the sliders", 120, -196, 12)], 1),
            shapes([label("a note on the sill: 1 = −3 · 2 = −1 · 3 = 5 · 4 = 7", 120, 186, 12, "#e8d8a0")], 1)]
 slider_rows = {1: -130, 2: -70, 3: -10, 4: 50, 5: 110}
@@ -252,7 +253,8 @@ clip("c4_cocoon", 6, cc_tl)
 wings = clip("c4_wings", 1, [shapes(boxed(-130, -22, 260, 44, REACT2, "wings · drag up", 11), 1)])
 hatch = clip("c4_totemHatch", 1, [shapes([rect(-50, -10, 100, 20, "#5a4a3c", "#9a8a7a"),
                                          label("hatch", 0, -5, 9, DIM_TEXT)], 1)])
-slot = clip("c4_totemPlace", 1, [shapes(hit_box(-50, -18, 100, 36, "heart place", 10), 1)])
+# The place's caption stands below it, clear of the heart laid on it.
+slot = clip("c4_totemPlace", 1, [shapes([gb.hit_area(-50, -18, 100, 36), label("heart place", 0, 20, 10, DIM_TEXT)], 1)])
 bottle = clip("c4_bottle", 1, [shapes([rect(0, 0, 40, 150, "#25282e", "#8a9098"), label("blood", 20, -14, 9)], 1),
                                child("bloed", clip("c4_bloodLevelBig", 1,
                                                    [shapes([rect(0, 0, 40, 10, BLOOD, "#d08a94")], 1)]),
@@ -287,7 +289,8 @@ sl_tl += [child("slide", slide, 100, 166, frames=1), child("p1", boxp, 250, 117,
 clip("c4_shunting", 4, sl_tl)
 
 # Scene 28: the planked hatch (item at (150, 60))
-plank = clip("c4_plank", 1, [shapes([rect(0, 0, 300, 20, "#6a5040", "#b09a80")], 1)])
+# The planks are see-through enough to show what they cover.
+plank = clip("c4_plank", 1, [shapes([rect(0, 0, 300, 20, "#6a504070", "#b09a80")], 1)])
 worm = clip("c4_worm", 1, [shapes(boxed(-50, -14, 100, 28, PICK, "worm (take)", 10, PICK_TEXT), 1)])
 ph_tl = [shapes([rect(0, 0, 420, 340, "#2a2420", "#8a7a6a")], [1, 3]),
          shapes([label("planked hatch · pull the planks off", 210, 344, 11, DIM_TEXT)], 1),
@@ -412,7 +415,7 @@ crab_tl += [shapes([{"polygon": [22, 0, 12, -8, 12, 8], "fill": "#f0a080", "line
                    [1, 4])]
 crab_tl += [child("schelp", carried, 0, -2, frames=3)]
 crab = clip("c4_crab", 4, crab_tl)
-grid = [rect(-25, -25, 650, 500, "#1a2228", "#3a4a52")]
+grid = [rect(-25, -25, 650, 500, "#1a222870", "#3a4a52")]
 grid += [{"line": [x * 50 - 25, -25, x * 50 - 25, 475], "color": "#2a3a42", "lineWidth": 1} for x in range(1, 13)]
 grid += [{"line": [-25, y * 50 - 25, 625, y * 50 - 25], "color": "#2a3a42", "lineWidth": 1} for y in range(1, 10)]
 board_tl = [shapes(grid, [1, 4])]
@@ -477,7 +480,8 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     5: [("d2", "c4_flyMark", 200, 70, {}), ("d31", "c4_rabbitFar", 440, 180, {}),
         ("d1", "c4_wayTo3", 850, 220, {})],
     6: [("d1", "c4_wayTo4", 290, 180, {})],
-    8: [("d1", "c4_father", 70, 110, {}), ("d35", "c4_window", 470, 80, {}), ("d43", "c4_wayTo42", 450, 340, {})],
+    # The window and the way are drawn first: the father's parts change from frame to frame.
+    8: [("d35", "c4_window", 470, 80, {}), ("d43", "c4_wayTo42", 450, 340, {}), ("d1", "c4_father", 70, 110, {})],
     9: [("d4", "c4_candle", 560, 280, {}), ("d27", "c4_cabinetFar", 100, 150, {}), ("d29", "c4_potFar", 320, 200, {})],
     10: [("d1", "c4_wayTo14", 290, 170, {})],
     11: [("d49", "c4_background", 0, 44, {}), ("d1", "c4_wayTo13", 250, 150, {})],
