@@ -45,7 +45,7 @@ void level_4::makeKreeft(rt::Clip* it) {
   }
 }
 
-rt::Clip* level_4::tileAt(rt::Clip*, int index) const {
+rt::Clip* level_4::tileAt(int index) const {
   if (index < 0 || index >= static_cast<int>(tiles_.size())) return nullptr;
   return tiles_[static_cast<std::size_t>(index)].get();
 }
@@ -111,14 +111,14 @@ void level_4::crabStep(const rt::ClipPtr& it) {
   if (!crab) return;
   const CrabBoard::Step s = board_.step();
   if (s.collected >= 0) {
-    if (rt::Clip* tile = tileAt(it.get(), s.collected)) tile->visible = false;
+    if (rt::Clip* tile = tileAt(s.collected)) tile->visible = false;
     sound("pop2", 0.05);
     crab->gotoAndStop(3);
     if (rt::Clip* carried = kid(crab, "schelp")) carried->gotoAndStop(board_.heading + 1);
     crab->setRotation(board_.heading * 90);
     from(crab, 0.3, {{rt::Prop::ScaleX, 0.9}, {rt::Prop::ScaleY, 0.9}}, opts(rt::Ease::BackOut));
     if (s.goalLit)
-      if (rt::Clip* goal = tileAt(it.get(), board_.goal)) goal->gotoAndStop(kLitGoal);
+      if (rt::Clip* goal = tileAt(board_.goal)) goal->gotoAndStop(kLitGoal);
   }
   switch (s.outcome) {
     case CrabBoard::Outcome::Rock:

@@ -85,7 +85,7 @@ private:
   void crabStep(const rt::ClipPtr& item);
   void crabWon(const rt::ClipPtr& item);
   void storeBoard(rt::Clip* item);
-  rt::Clip* tileAt(rt::Clip* item, int index) const;
+  rt::Clip* tileAt(int index) const;
 
   // --- Window lock, father, memory ---
   void makeRaam(rt::Clip* item);
