@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 
@@ -322,4 +323,47 @@ TEST_F(Record, SaveGameHandsTheChapterTablesOver) {
   EXPECT_EQ(d.record.inventArray.get(4).num(2), 62);
   m->saveGame(11, mine);
   EXPECT_TRUE(w.rt->trace().contains("saveGame: no chapter 11"));
+}
+
+TEST_F(Record, AFailedWriteIsToldOnceInTheTalkingBarUntilAWriteSucceeds) {
+  int failWith = 0;
+  amb::MainOptions o = options();
+  o.writeFile = [&](const std::string& path, const std::string& bytes, int& error) {
+    if (failWith == 0) return rt::writeFileAtomic(path, bytes, &error);
+    error = failWith;
+    return false;
+  };
+  m = std::make_unique<amb::Main>(std::move(o));
+  play();
+  go(2, 1);
+  const std::string before = *rt::readFile(savePath());
+  const std::string full = "The game could not be saved: the disk is full.";
+  auto told = [&] { return m->runningTalking() && !m->talkingClosing() && m->talkingWords() == full; };
+
+  // The pause write fails: told once the screen fade is over, the old file kept.
+  failWith = ENOSPC;
+  m->openScreen(3, 1);
+  ticks(kFade);
+  EXPECT_EQ(m->screenNum(), 3);
+  EXPECT_FALSE(told()) << "the line waits for the screen fade";
+  ticks(kFade);
+  EXPECT_TRUE(told());
+  EXPECT_EQ(*rt::readFile(savePath()), before);
+  ticks(220);
+  EXPECT_FALSE(told());
+  // Failing again (the next moments still try) is not told again.
+  m->winAchievement(2);
+  ticks(31);
+  go(2, 1);
+  EXPECT_FALSE(told());
+  EXPECT_EQ(*rt::readFile(savePath()), before);
+  // Once a write has succeeded, a later failure is told again.
+  failWith = 0;
+  EXPECT_TRUE(m->saveToDisk());
+  EXPECT_EQ(stored().record.progressArray.get(11).num(2), 1);
+  failWith = EROFS;
+  m->winAchievement(3);
+  ticks(31);
+  ASSERT_TRUE(m->runningTalking());
+  EXPECT_EQ(m->talkingWords(), "The game could not be saved: the save folder is read-only.");
 }
