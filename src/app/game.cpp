@@ -74,6 +74,12 @@ void Game::startMain() {
 
 void Game::stopMain() { main_.reset(); }
 
+bool Game::closeMain() {
+  const bool wrote = main_ && main_->writePendingSave();
+  main_.reset();
+  return wrote;
+}
+
 std::vector<std::string> Game::packFaults() const {
   rt::PackValidator validator(runtime_->library());
   amb::requireShellSymbols(validator);
