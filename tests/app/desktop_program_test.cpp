@@ -199,6 +199,9 @@ TEST(DesktopProgram, ProblemsEndWithOneSentenceAndExitCodeTwo) {
   std::ofstream(broken / "bad.json") << "{ \"symbols\": { \"x\": { \"kind\": \"clip\", ";
   const fs::path empty = fs::temp_directory_path() / ("amb-empty-pack-" + std::to_string(getpid()));
   fs::create_directories(empty);
+  const fs::path wrongKind = fs::temp_directory_path() / ("amb-wrong-kind-pack-" + std::to_string(getpid()));
+  fs::create_directories(wrongKind);
+  std::ofstream(wrongKind / "art.json") << R"({"symbols": {"talkingBalk": {"kind": "sound"}}})";
 
   struct Case {
     std::vector<std::string> args;
@@ -210,6 +213,7 @@ TEST(DesktopProgram, ProblemsEndWithOneSentenceAndExitCodeTwo) {
       {{"--assets", broken.string(), "--screenshot", "/dev/null"}, "bad.json"},
       {{"--assets", "/no/such/folder", "--screenshot", "/dev/null"}, "/no/such/folder"},
       {{"--assets", empty.string(), "--screenshot", "/dev/null"}, "no manifest"},
+      {{"--assets", wrongKind.string(), "--screenshot", "/dev/null"}, "art.json: symbol 'talkingBalk' is a sound"},
       {{"--assets", kFixture, "--show", "noSuchSymbol", "--screenshot", "/dev/null"}, "noSuchSymbol"},
       {{"--assets", kFixture}, "no display"},
       {{"--no-such-option"}, "--no-such-option"},
@@ -229,6 +233,7 @@ TEST(DesktopProgram, ProblemsEndWithOneSentenceAndExitCodeTwo) {
   }
   fs::remove_all(broken);
   fs::remove_all(empty);
+  fs::remove_all(wrongKind);
 }
 
 TEST(DesktopProgram, HelpAndVersionNeedNoDisplay) {
