@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
@@ -366,4 +368,14 @@ TEST_F(Record, AFailedWriteIsToldOnceInTheTalkingBarUntilAWriteSucceeds) {
   ticks(31);
   ASSERT_TRUE(m->runningTalking());
   EXPECT_EQ(m->talkingWords(), "The game could not be saved: the save folder is read-only.");
+}
+
+TEST_F(Record, AFifoAtTheRecordsPathDoesNotHoldUpTheStart) {
+  ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
+  play();
+  EXPECT_EQ(m->screenNum(), 0);
+  EXPECT_TRUE(w.rt->trace().contains("not a regular file"));
+  // Set aside: the first write puts a record in its place.
+  go(2, 1);
+  EXPECT_EQ(stored().status, Status::Ok);
 }

@@ -309,6 +309,10 @@ bool holdsManifest(const std::string& folder) {
 // written (the record reaches the store only at the game's own moments).
 void closeGame(Game& game) {
   if (game.closeMain()) logLine("closing: the record's waiting write was done");
+  // What the way out traced (a write that failed) still reaches the log.
+  rt::Trace& t = game.runtime().trace();
+  for (const std::string& line : t.lines()) logLine("trace: " + line);
+  t.clear();
 }
 
 int runWithSdl(const DesktopOptions& o) {
