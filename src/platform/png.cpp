@@ -304,7 +304,7 @@ bool depthAllowed(int colorType, int depth) {
 
 }  // namespace
 
-std::optional<std::string> checkPng(std::string_view bytes, PngInfo& info) {
+std::optional<std::string> checkPng(std::string_view bytes, PngInfo& info, unsigned maxSide) {
   try {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -339,6 +339,9 @@ std::optional<std::string> checkPng(std::string_view bytes, PngInfo& info) {
         colorType = d[9];
         interlace = d[12];
         if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) bad("its header gives no usable size");
+        if (width > maxSide || height > maxSide)
+          bad("it is " + std::to_string(width) + " by " + std::to_string(height) + " pixels, larger than " +
+              std::to_string(maxSide) + " by " + std::to_string(maxSide));
         if (!depthAllowed(colorType, depth)) bad("its header gives an unknown colour type or bit depth");
         if (d[10] != 0 || d[11] != 0 || interlace > 1) bad("its header names an unknown method");
       } else if (type == "PLTE") {

@@ -340,10 +340,9 @@ void pngSize(const std::string& path, double& w, double& h) {
   const auto bytes = readRegularFile(path);
   if (!bytes) refuse("image '" + path + "' cannot be read");
   PngInfo info;
-  if (auto why = checkPng(*bytes, info)) refuse("image '" + path + "': " + *why);
+  if (auto why = checkPng(*bytes, info, 16384)) refuse("image '" + path + "': " + *why);
   w = info.width;
   h = info.height;
-  if (w > 16384 || h > 16384) refuse("image '" + path + "' has an unusable size");
 }
 
 // A clip that contains itself, directly or through other clips, could never
