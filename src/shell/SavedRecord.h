@@ -4,9 +4,11 @@
 //
 // Byte format: one JSON object {"format": 1, "levelsArray": [...],
 // "extraArray": [...], "inventArray": [...], "progressArray": [...],
-// "settingArray": [...]}. The 106-slot rows of the item-state and
-// chapter-state tables may leave out their trailing number zeros and are
-// restored to 106 slots on load; every other list is written whole.
+// "settingArray": [...], "checksum": "crc32:..."}. The 106-slot rows of the
+// item-state and chapter-state tables may leave out their trailing number
+// zeros and are restored to 106 slots on load; every other list is written
+// whole. The checksum (kChecksumKey) guards against damaged bytes that
+// still parse.
 //
 // Reading is bounded (size, nesting, element count) and normalises the fixed
 // levels of the shapes: a missing or wrong-typed key, table or row takes its

@@ -297,6 +297,12 @@ TEST(RecordStore, UnreadableFilesAreMovedAsideAndTheBackupIsUsed) {
       {"garbage", std::string("\x00\xff\x13 not json", 13)},
       {"deep", "{\"levelsArray\":" + std::string(100000, '[')},
       {"huge number", "{\"levelsArray\": [1e400]}"},
+      {"a digit changed", [&] {
+         std::string s = good;  // progress slot 13: 4 becomes 5, still a record
+         const std::size_t at = s.find("\"progressArray\":[0,0,0,0,0,0,0,0,0,0,0,0,0,4,");
+         if (at != std::string::npos) s[at + 43] = '5';
+         return s;
+       }()},
   };
   for (const auto& [what, bytes] : bad) {
     rt::Runtime runtime;
