@@ -51,8 +51,19 @@ TEST(CrabBoard, LevelOneIsSolvedByTheUpShellOnThreeFiveAndTheDownShellOnNineTwo)
   b.load(CrabBoard::builtIn(1));
   ASSERT_TRUE(b.drop(tileAt(b, 7, 7), 150, 250));
   ASSERT_TRUE(b.drop(tileAt(b, 8, 2), 450, 100));
+  // The goal lights on the step that collects the last shell, not before.
   std::vector<int> collected;
-  EXPECT_EQ(walk(b, &collected), Outcome::Won);
+  int litAt = -1;
+  Outcome end = Outcome::Walked;
+  for (int i = 0; i < 200 && end == Outcome::Walked; ++i) {
+    const CrabBoard::Step s = b.step();
+    if (s.collected >= 0) collected.push_back(s.collected);
+    if (s.goalLit) litAt = static_cast<int>(collected.size());
+    EXPECT_EQ(b.lit(), collected.size() == 3U);
+    end = s.outcome;
+  }
+  EXPECT_EQ(end, Outcome::Won);
+  EXPECT_EQ(litAt, 3);
   EXPECT_EQ(b.posX, 9);
   EXPECT_EQ(b.posY, 5);
   // Up at (3, 5), right at (3, 2), down at (9, 2).
