@@ -164,6 +164,19 @@ public:
   }
 };
 
+// Of the two ways on the wall hatch seen from 14, its frame picks: the close-up while locked,
+// the passage once unlocked.
+TEST(Dispatch, TheWallHatchSeenFromFourteenLeadsByItsFrame) {
+  for (auto [frame, to] : {std::pair{1, 33}, std::pair{2, 19}, std::pair{3, 19}}) {
+    Ch4 w;
+    w.set(14, 2, frame);
+    w.open(14);
+    w.click(2);
+    w.ticks(20);
+    EXPECT_EQ(w.pos(), to) << "frame " << frame;
+  }
+}
+
 // Every list of steps runs one step per click, and the records that follow a
 // click follow that one step.
 TEST(OneStepPerClick, EveryListRunsOnlyTheFirstStepThatHolds) {
