@@ -5,8 +5,6 @@
 #include "engine/Manager.h"
 #include "engine/ObjectsClass.h"
 #include "platform/runtime.h"
-#include "shell/Main.h"
-#include "shell/Sounds.h"
 
 namespace amb {
 

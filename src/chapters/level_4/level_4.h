@@ -5,7 +5,8 @@
 //
 // The chapter's files:
 //   level_4.cpp       the click chain, scene set-ups, frame step, item names,
-//                     the buzzing fly, the smoke plumes and the helpers
+//                     the buzzing fly and the smoke plumes
+//   CrabBoard.h/.cpp  the crab walk's board as plain data: its rules
 //   CrabWalk.cpp      the crab walk on its grid of shells (scene 40)
 //   WindowFather.cpp  the window's slider lock, the father and his memory
 //   OwlTotem.cpp      the owl totem's heart pump and the wall hatch
@@ -17,10 +18,7 @@
 // Click handlers that walk a list of steps run only the first step whose
 // condition holds when the call starts: one click, one step.
 
-#include <array>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "chapters/level_4/CrabBoard.h"
