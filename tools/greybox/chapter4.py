@@ -215,7 +215,10 @@ clip("c4_littleWindow", 4, [shapes(boxed(0, 0, 100, 120, SCENERY, "little window
 way("c4_wayTo8", 0, 0, 260, 180, "passage → the father (8)")
 
 # Scene 21: the father, close (item at (250, 80))
-father("c4_fatherClose", 300, 380, father_caps, "")
+close_caps = ["father · click his head", "father · a fly came", "father · the fly on him (click)",
+              "father · the encounter (click)", "father · the fly around him", "father · his cube rose",
+              "father · memory open", "father · memory closed", "father · cube given"]
+father("c4_fatherClose", 300, 350, close_caps, "")
 
 # Scene 22: the window lock (item at (200, 240)): five sliders on their own tracks
 values_l = list(range(-3, 3))
