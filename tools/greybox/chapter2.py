@@ -325,9 +325,9 @@ framed("c2_eye", 0, 0, 300, 200, "#6a6a80", ["an eye · closed (click)", "an eye
 p_head = clip("c2_potHead", 1, [shapes([ellipse(-60, -50, 120, 100, "#a08a76", LINE),
                                         label("a head (click)", 0, -44, 10, "#202020")], 1),
                                 child("kaak", "c2_jaw", 0, 25, scale=0.6, frames=1)])
-arm_in = clip("c2_ladle", 1, [shapes(boxed(0, -8, 70, 16, "#8a7a6a", "ladle", 9), 1)])
-p_arm = clip("c2_stirArm", 1, [shapes(boxed(0, -14, 90, 28, REACT2, "arm (stir)", 10), 1),
-                               child("binnen", arm_in, 90, 0, frames=1)])
+arm_in = clip("c2_ladle", 1, [shapes(boxed(0, -8, 50, 16, "#8a7a6a", "ladle", 9), 1)])
+p_arm = clip("c2_stirArm", 1, [shapes(boxed(0, -14, 80, 28, REACT2, "arm (stir)", 10), 1),
+                               child("binnen", arm_in, 80, 0, frames=1)])
 p_arm2 = clip("c2_stirHand", 1, [shapes([rect(-14, -10, 28, 20, "#b09a86", None)], 1)])
 bubbles = clip("c2_bubbles", 1, [shapes(boxed(-100, -14, 200, 28, "#6f8fb0", "bubbles", 10), 1)])
 pot_frog = clip("c2_potFrog", 5, [shapes(boxed(-24, -12, 48, 24, FROG, "frog", 9, "#101810"), f) for f in range(1, 6)])
@@ -339,8 +339,8 @@ pot_tl += [shapes([rect(260, 390, 250, 24, "#6a5038", None), label("wood", 385, 
            shapes([rect(270, 414, 230, 14, "#c07030", None)], [3, 4])]
 pot_tl += [child("beam", beam, 385, 180, alpha=0, frames=[1, 5]), child("smoke", smoke, 385, 170, frames=[4, 5]),
            child("bubbles", bubbles, 385, 240, frames=[4, 5]), child("kikker", pot_frog, 385, 300, frames=[1, 5]),
-           child("hoofd", p_head, 140, 150, frames=[1, 5]), child("arm", p_arm, 560, 220, frames=[1, 5]),
-           child("arm2", p_arm2, 590, 250, frames=[1, 5])]
+           child("hoofd", p_head, 140, 150, frames=[1, 5]), child("arm", p_arm, 530, 220, frames=[1, 5]),
+           child("arm2", p_arm2, 560, 250, frames=[1, 5])]
 clip("c2_pot", 5, pot_tl)
 belt = pickup("c2_belt", 0, 0, 160, 40, "belt (take)")
 clip("c2_beltHook", 2, [shapes(boxed(0, 0, 360, 240, SCENERY, "a hook on the wall", 12), 1),
