@@ -90,7 +90,8 @@ void level_2::setUpScene(int pos, rt::Value) {
   if (pos == 18 && i1) objectClass->makeFresco(i1);
   if (pos == 16 && i1) objectClass->makePut(i1);
   if (item(43)) objectClass->makeSeizoen(item(43));
-  if ((pos == 2 || pos == 11 || pos == 13 || pos == 27) && item(49)) objectClass->makeAchtergrond(item(49));
+  for (int p : ObjectsClass::backgroundPositions(levelNum))
+    if (pos == p && item(49)) objectClass->makeAchtergrond(item(49));
   if (pos == 21 && i1) makeKikkerJump(itemArray[1]);
   if (pos == 24 && i1) makeVergelijker(i1);
   if (pos == 42 && i1) makePot(i1);
