@@ -191,9 +191,11 @@ clip("c2_jumpBoard", 2, [shapes([rect(-45, -45, 730, 490, WATER, WATER_LINE)], [
 
 disc_tl = [shapes([ellipse(-105, -105, 210, 210, REACT2, "#c8d0b8"), ellipse(-40, -40, 80, 80, REACT_DARK, LINE),
                    rect(-4, -100, 8, 60, "#e8e0a0", None), polygon([-16, -78, 16, -78, 0, -100], "#e8e0a0", None),
-                   label("up", 0, -72, 12, "#e8e0a0")], 1)]
+                   label("up", 12, -98, 12, "#e8e0a0", "left")], 1)]
 disc = clip("c2_disc", 1, disc_tl)
-clip("c2_discs", 2, [shapes([label("two discs · turn both upright", 400, 60, 13)], 1),
+clip("c2_discs", 2, [shapes([label("two discs · turn both upright", 400, 60, 13),
+                             label("press and circle around to turn", 250, 370, 11, DIM_TEXT),
+                             label("press and circle around to turn", 520, 370, 11, DIM_TEXT)], 1),
                      shapes([label("discs · solved → the cupboard", 400, 60, 13)], 2),
                      child("schijf1", disc, 250, 250, frames=[1, 2]), child("schijf2", disc, 520, 250, frames=[1, 2])])
 
