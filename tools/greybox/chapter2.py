@@ -182,9 +182,11 @@ frog_tl += [shapes([label("hop", 0, -6, 10, "#101810")], [21, 40])]
 clip("kikkerMC", 40, frog_tl, {"20": "stop", "40": "stop"},
      note="The frog of the frog-jump board: 1 at rest, a long jump from 1 to 20, a short one from 21 to 40; "
           "the nose points where it heads.")
-board_caps = ["frog-jump · visit every pad", "frog-jump · all boards won"]
+board_caps = ["frog-jump · visit every pad, end on gold", "frog-jump · all boards won"]
 clip("c2_jumpBoard", 2, [shapes([rect(-45, -45, 730, 490, WATER, WATER_LINE)], [1, 2])]
-     + [shapes([label(c, 320, 410, 16)], i) for i, c in enumerate(board_caps, 1)])
+     + [shapes([label(c, 320, 396, 16)], i) for i, c in enumerate(board_caps, 1)]
+     + [shapes([label("yellow ring: the frog can jump there (1 or 2 cells, straight)", 320, -36, 13, DIM_TEXT),
+                label("blue: start · green: pad · gold: goal", 320, 420, 13, DIM_TEXT)], 1)])
 
 # ---------------------------------------------------------------------------
 # Scene 22: the discs (the item at the scene origin; each disc turns about its own position)
@@ -284,8 +286,8 @@ w_head = clip("c2_womanHead", 1, w_head_tl)
 woman_caps = ["woman · she wants a flute", "croak puzzle · repeat the frog", "all five · take the frog",
               "woman · the frog is yours", "woman · look into her eyes"]
 woman_tl = [shapes([rect(300, 60, 200, 380, REACT, LINE)], [1, 5])]
-woman_tl += [shapes([label(c, 400, 440, 12)], i) for i, c in enumerate(woman_caps, 1)]
-woman_tl += [shapes([label("left arm: left note · right arm: right note", 400, 456, 10, DIM_TEXT)], 2)]
+woman_tl += [shapes([label(c, 400, 400, 12)], i) for i, c in enumerate(woman_caps, 1)]
+woman_tl += [shapes([label("click the frog to hear it, then repeat on her arms", 400, 360, 10, DIM_TEXT)], 2)]
 woman_tl += [child("hoofd", w_head, 400, 130, frames=[1, 5]),
              child("armL", arm("c2_armL", "left arm (press)", False), 110, 300, frames=[1, 5]),
              child("armR", arm("c2_armR", "right arm (press)", True), 510, 300, frames=[1, 5]),
@@ -307,15 +309,15 @@ s_head_tl += [child("ogen", "c2_eyes", 0, -20, frames=[1, 5]), child("eyes", eye
               child("mond", mouth, 0, 30, frames=[1, 5]), child("sleutel", s_key, 40, 30, frames=3),
               child("flesje", bottle, -60, 40, frames=[1, 5])]
 s_head = clip("c2_swallowerHead", 5, s_head_tl)
-s_arm = clip("c2_swallowerArm", 2, [shapes(boxed(0, -25, 160, 50, REACT2, "his arm · the key", 11), 1),
-                                    shapes(boxed(0, -25, 160, 50, REACT2, "his arm · empty", 11), 2),
+s_arm = clip("c2_swallowerArm", 2, [shapes(boxed(0, -25, 130, 50, REACT2, "his arm", 11), 1),
+                                    shapes(boxed(0, -25, 130, 50, REACT2, "his arm · empty", 11), 2),
                                     child("sleutel", s_key, 140, 0, frames=1)])
 cup = clip("c2_cup", 1, [shapes(boxed(-60, -35, 120, 70, gb.WAY_FILL, "his cup → (25)", 11), 1)])
 sw_caps = ["swallower · holds a key (click)", "swallower · swallowing…", "swallower · the key is gone",
            "swallower · drinking the soup", "swallower · wants the bowl", "swallower · bowl placed (click)",
            "swallower · bringing it up…", "swallower · key in his cup"]
 sw_tl = [shapes([rect(280, 60, 240, 360, REACT, LINE)], [1, 8])]
-sw_tl += [shapes([label(c, 400, 440, 12)], i) for i, c in enumerate(sw_caps, 1)]
+sw_tl += [shapes([label(c, 400, 396, 12)], i) for i, c in enumerate(sw_caps, 1)]
 sw_tl += [child("hoofd", s_head, 400, 150, frames=[1, 8]), child("armR", s_arm, 520, 280, frames=[1, 8]),
           child("cup", cup, 210, 350, frames=8)]
 clip("c2_swallower", 8, sw_tl)
@@ -371,7 +373,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
         ("d25", "c2_shortKeyCup", 58, 152, {}), ("d38", "c2_shortShore", 58, 200, {})],
     2: [("d49", "c2_background", 0, 44, {}), ("d45_9BM", "c2_decorReeds", 620, 70, {}),
         ("d47_16BM", "c2_decorBirds", 1000, 70, {}), ("d48_9BM", "c2_decorStones", 300, 70, {}),
-        ("d1", "c2_manFar", 160, 170, {}), ("d5", "c2_pond", 470, 290, {}), ("d25", "c2_gate", 1000, 150, {})],
+        ("d1", "c2_manFar", 160, 170, {}), ("d5", "c2_pond", 470, 290, {}), ("d25", "c2_gate", 940, 150, {})],
     3: [("d49_5", "c2_backgroundLayer", 100, 44, {}), ("d38_18", "c2_decorMist", 300, 72, {}),
         ("d9", "c2_wayPotYard", 120, 220, {}), ("d43BM", "c2_season", 700, 170, {})],
     4: [("d49_6", "c2_backgroundLayer", 300, 44, {}), ("d1", "c2_wayTo5", 100, 220, {}),

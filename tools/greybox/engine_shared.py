@@ -54,7 +54,8 @@ BUBBLE_CAPTIONS = {1: "food?", 11: "a stick?", 12: "a line?", 13: "a hook?", 14:
 symbols["wolkjePlaatje"] = {
     "kind": "clip", "frames": BUBBLE_PICTURES,
     "note": "The picture inside the thought bubble: one frame per bubble picture.",
-    "timeline": captioned_frames("thought", BUBBLE_PICTURES, [], (0, -6), BUBBLE_CAPTIONS, size=6),
+    "timeline": captioned_frames("thought", BUBBLE_PICTURES, [], (0, -6), BUBBLE_CAPTIONS, size=6,
+                                 color=gb.TEXT_DARK),
     "scripts": {"1": "stop"},
 }
 symbols["wolkjeDot"] = {"kind": "clip", "timeline": [{"shapes": [
