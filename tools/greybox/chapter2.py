@@ -76,10 +76,10 @@ small("c2_decorMist", 0, 0, 70, 16, "#30353c", "mist", size=10)
 # ---------------------------------------------------------------------------
 # Scene 1: the island map's shortcuts, in the free column left of the intro card's texts
 
-way("c2_shortPotYard", 0, 0, 104, 40, "pot yard (9)")
-way("c2_shortView", 0, 0, 104, 40, "the view (20)")
-way("c2_shortKeyCup", 0, 0, 104, 40, "key cup (25)")
-way("c2_shortShore", 0, 0, 104, 40, "the shore (38)")
+way("c2_shortPotYard", 0, 0, 104, 36, "pot yard (9)")
+way("c2_shortView", 0, 0, 104, 36, "the view (20)")
+way("c2_shortKeyCup", 0, 0, 104, 36, "key cup (25)")
+way("c2_shortShore", 0, 0, 104, 36, "the shore (38)")
 
 # ---------------------------------------------------------------------------
 # Scene 2: the main panorama
@@ -369,8 +369,8 @@ scene_caps = {
 widths = {2: 1400, 3: 1170, 4: 1170, 5: 1170}
 
 items = {  # scene -> list of (child name, symbol, x, y, extra)
-    1: [("d9", "c2_shortPotYard", 58, 56, {}), ("d20", "c2_shortView", 58, 104, {}),
-        ("d25", "c2_shortKeyCup", 58, 152, {}), ("d38", "c2_shortShore", 58, 200, {})],
+    1: [("d9", "c2_shortPotYard", 58, 54, {}), ("d20", "c2_shortView", 58, 98, {}),
+        ("d25", "c2_shortKeyCup", 58, 160, {}), ("d38", "c2_shortShore", 58, 204, {})],
     2: [("d49", "c2_background", 0, 44, {}), ("d45_9BM", "c2_decorReeds", 620, 70, {}),
         ("d47_16BM", "c2_decorBirds", 1000, 70, {}), ("d48_9BM", "c2_decorStones", 300, 70, {}),
         ("d1", "c2_manFar", 160, 170, {}), ("d5", "c2_pond", 470, 290, {}), ("d25", "c2_gate", 940, 150, {})],
