@@ -372,7 +372,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     1: [("d9", "c2_shortPotYard", 58, 54, {}), ("d20", "c2_shortView", 58, 98, {}),
         ("d25", "c2_shortKeyCup", 58, 160, {}), ("d38", "c2_shortShore", 58, 204, {})],
     2: [("d49", "c2_background", 0, 44, {}), ("d45_9BM", "c2_decorReeds", 620, 70, {}),
-        ("d47_16BM", "c2_decorBirds", 1000, 70, {}), ("d48_9BM", "c2_decorStones", 300, 70, {}),
+        ("d47_16BM", "c2_decorBirds", 1300, 70, {}), ("d48_9BM", "c2_decorStones", 300, 70, {}),
         ("d1", "c2_manFar", 160, 170, {}), ("d5", "c2_pond", 470, 290, {}), ("d25", "c2_gate", 940, 150, {})],
     3: [("d49_5", "c2_backgroundLayer", 100, 44, {}), ("d38_18", "c2_decorMist", 300, 72, {}),
         ("d9", "c2_wayPotYard", 120, 220, {}), ("d43BM", "c2_season", 700, 170, {})],
