@@ -85,7 +85,7 @@ void level_2::makeKikkerJump(const rt::ClipPtr& board) {
       row.set(static_cast<std::size_t>(b), grid);
     }
   }
-  const int index = static_cast<int>(info(kBoardsRow, kBoardIndexSlot));
+  const int index = infoInt(kBoardsRow, kBoardIndexSlot);
   const rt::Value grid = row.get(static_cast<std::size_t>(std::clamp(index, 0, kBoards - 1)));
   board->setVar("array", grid);
   for (const rt::ClipPtr& pad : bladen_) board->removeChild(pad.get());
@@ -189,7 +189,7 @@ void level_2::clickKikkerJump(const rt::ClipPtr& board) {
 
 void level_2::boardWon(const rt::ClipPtr& board) {
   if (!kikker_) return;
-  const int index = static_cast<int>(info(kBoardsRow, kBoardIndexSlot));
+  const int index = infoInt(kBoardsRow, kBoardIndexSlot);
   if (index >= kPlayedBoards - 1) {
     if (!give(kFrog1)) return;
     kikker_->visible = false;

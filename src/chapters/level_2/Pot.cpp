@@ -3,6 +3,8 @@
 // through the thought bubble what is still missing. The firewood lies at the
 // lake shore; the bowl and the candle stand on the table.
 
+#include <algorithm>
+
 #include "chapters/level_2/level_2.h"
 #include "engine/Manager.h"
 #include "engine/ObjectsClass.h"
@@ -71,7 +73,7 @@ void level_2::clickPot(rt::Clip* pot, int selectedNum) {
       objectClass->beweegMond(head, 1, false, 3);
     } else if (frogs < kFrogsToBoil) {
       // What the pot still lacks: the frogs, then the wood, then the fire.
-      thisWorld->openWolkje(410, 120, 31 + static_cast<int>(frogs));
+      thisWorld->openWolkje(410, 120, 31 + std::max(0, infoInt(kPotRow, kPotSlot)));
     } else if (frame == 1 || frame == 2) {
       thisWorld->openWolkje(410, 120, frame == 1 ? 41 : 42);
     }

@@ -30,7 +30,7 @@ const std::vector<int>& level_2::pattern(int frogFrame) {
 }
 
 void level_2::makeVrouw(rt::Clip* woman) {
-  if (rt::Clip* frog = kid(woman, "kikker")) frog->gotoAndStop(std::max(1, static_cast<int>(info(kWomanRow, kWomanSlot))));
+  if (rt::Clip* frog = kid(woman, "kikker")) frog->gotoAndStop(std::max(1, infoInt(kWomanRow, kWomanSlot)));
 }
 
 void level_2::clickVrouw(const rt::ClipPtr& woman, int selectedNum) {

@@ -67,6 +67,9 @@ protected:
 
 private:
   void buildChain();
+  // A state slot read as a whole number (saturating: a saved value beyond the int range reads as
+  // the nearest int).
+  int infoInt(int row, int slot) const { return rt::Value(info(row, slot)).integer(); }
   void getFirstFrog();
   void makeBeam(rt::Clip* beam);
   void beamPart(const rt::ClipPtr& part);
