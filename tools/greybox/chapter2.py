@@ -150,12 +150,12 @@ clip("c2_tableFar", 2, [shapes(boxed(0, 0, 170, 110, SCENERY, c, 10), i)
 way("c2_wayTo13", 0, 0, 300, 180, "path → lake shore (13)")
 way("c2_wayWell", 0, 0, 200, 160, "well → climb down (16)")
 hout = clip("c2_wood", 1, [shapes(boxed(0, 0, 170, 50, PICK, "firewood (take)", 11, PICK_TEXT, line="#fff4b0"), 1)])
-clip("c2_woodPile", 2, [shapes(boxed(0, 0, 230, 130, SCENERY, "firewood lies here", 11), 1),
+clip("c2_woodPile", 2, [shapes([rect(0, 0, 230, 130, SCENERY, LINE), label("firewood lies here", 115, 12, 11)], 1),
                         shapes(boxed(0, 0, 230, 130, SCENERY, "firewood · taken", 11), 2),
                         child("hout", hout, 30, 60, frames=1)])
 framed("c2_cupboard", 0, 0, 300, 320, REACT,
        ["cupboard · locked → discs", "cupboard · unlocked (click)", "cupboard · a frog flute", "cupboard · empty"],
-       extra=[shapes(boxed(110, 150, 80, 40, PICK, "flute", 11, PICK_TEXT), 3)])
+       extra=[shapes(boxed(110, 220, 80, 40, PICK, "flute", 11, PICK_TEXT), 3)])
 framed("c2_cupboardFar", 0, 0, 120, 110, REACT,
        ["cupboard →", "cupboard · 2 →", "cupboard · open →", "cupboard · empty →"], size=10)
 framed("c2_beltFarWell", 0, 0, 120, 110, gb.WAY_FILL, ["side room → belt", "side room (43)"], size=10)
@@ -349,7 +349,7 @@ clip("c2_pot", 5, pot_tl)
 belt = pickup("c2_belt", 0, 0, 160, 40, "belt (take)")
 clip("c2_beltHook", 2, [shapes(boxed(0, 0, 360, 240, SCENERY, "a hook on the wall", 12), 1),
                         shapes(boxed(0, 0, 360, 240, SCENERY, "the hook · belt taken", 12), 2),
-                        child("belt", belt, 100, 120, frames=1)])
+                        child("belt", belt, 100, 160, frames=1)])
 bowl = pickup("c2_bowl", 0, 0, 130, 50, "bowl (take)")
 candle = pickup("c2_candle", 0, 0, 110, 50, "candle (take)")
 clip("c2_table", 2, [shapes(boxed(0, 0, 480, 220, SCENERY, "table · a bowl and a candle", 12), 1),
