@@ -127,7 +127,7 @@ cube9 = clip("c2_chestCube", 1, [shapes(boxed(-22, -22, 44, 44, "#202024", "cube
 chest_caps = ["final chest · locked", "final chest · unlocked", "chest · a cube rose (click)", "chest · memory open",
               "chest · take the cube", "final chest · empty"]
 clip("c2_chest", 6, [shapes(boxed(0, 0, 200, 120, "#5a4a3c", c, 11), i) for i, c in enumerate(chest_caps, 1)]
-     + [child("cube", cube9, 150, 34, frames=[3, 5])])
+     + [child("cube", cube9, 150, -24, frames=[3, 5])])
 puff = clip("c2_smokePuff", 1, [shapes([ellipse(-12, -12, 24, 24, "#8a949e66", "#b0b8c0")], 1)])
 smoke = clip("c2_smoke", 1, [child("deel%d" % i, puff, i * 24 - 72, 0, frames=1) for i in range(1, 6)])
 ray_in = clip("c2_rayInner", 1, [shapes([rect(-4, -60, 8, 60, "#e8e0a040", None)], 1)])
@@ -329,22 +329,24 @@ framed("c2_eye", 0, 0, 300, 200, "#6a6a80", ["an eye · closed (click)", "an eye
 p_head = clip("c2_potHead", 1, [shapes([ellipse(-60, -50, 120, 100, "#a08a76", LINE),
                                         label("a head (click)", 0, -44, 10, "#202020")], 1),
                                 child("kaak", "c2_jaw", 0, 25, scale=0.6, frames=1)])
-arm_in = clip("c2_ladle", 1, [shapes(boxed(0, -8, 50, 16, "#8a7a6a", "ladle", 9), 1)])
+arm_in = clip("c2_stirHand", 1, [shapes(boxed(0, -8, 40, 16, "#b09a86", "hand", 9, "#202020"), 1)])
 p_arm = clip("c2_stirArm", 1, [shapes(boxed(0, -14, 80, 28, REACT2, "arm (stir)", 10), 1),
                                child("binnen", arm_in, 80, 0, frames=1)])
-p_arm2 = clip("c2_stirHand", 1, [shapes([rect(-14, -10, 28, 20, "#b09a86", None)], 1)])
+p_arm2 = clip("c2_ladle", 1, [shapes(boxed(-24, -8, 48, 16, "#8a7a6a", "ladle", 9), 1)])
 bubbles = clip("c2_bubbles", 1, [shapes(boxed(-100, -14, 200, 28, "#6f8fb0", "bubbles", 10), 1)])
 pot_frog = clip("c2_potFrog", 5, [shapes(boxed(-24, -12, 48, 24, FROG, "frog", 9, "#101810"), f) for f in range(1, 6)])
 pot_caps = ["frog pot · no wood under it", "frog pot · wood laid", "frog pot · fire burning", "frog pot · boiling",
             "frog pot · soup taken"]
-pot_tl = [shapes([ellipse(220, 190, 330, 200, REACT2, LINE), label(c, 385, 200, 12)], i)
+# The pot's origin is the middle of the pot: a thrown frog falls in from above (y -160), the
+# bubbles rise into place from y -110, the ladle stirs about x 30.
+pot_tl = [shapes([ellipse(-165, -110, 330, 200, REACT2, LINE), label(c, 0, -100, 12)], i)
           for i, c in enumerate(pot_caps, 1)]
-pot_tl += [shapes([rect(260, 390, 250, 24, "#6a5038", None), label("wood", 385, 395, 10)], [2, 5]),
-           shapes([rect(270, 414, 230, 14, "#c07030", None)], [3, 4])]
-pot_tl += [child("beam", beam, 385, 180, alpha=0, frames=[1, 5]), child("smoke", smoke, 385, 170, frames=[4, 5]),
-           child("bubbles", bubbles, 385, 240, frames=[4, 5]), child("kikker", pot_frog, 385, 300, frames=[1, 5]),
-           child("hoofd", p_head, 140, 150, frames=[1, 5]), child("arm", p_arm, 530, 220, frames=[1, 5]),
-           child("arm2", p_arm2, 560, 250, frames=[1, 5])]
+pot_tl += [shapes([rect(-125, 90, 250, 24, "#6a5038", None), label("wood", 0, 95, 10)], [2, 5]),
+           shapes([rect(-115, 114, 230, 14, "#c07030", None)], [3, 4])]
+pot_tl += [child("beam", beam, 0, -120, alpha=0, frames=[1, 5]), child("smoke", smoke, 0, -150, frames=[4, 5]),
+           child("bubbles", bubbles, 0, -125, frames=[4, 5]), child("kikker", pot_frog, 0, 0, frames=[1, 5]),
+           child("hoofd", p_head, -245, -150, frames=[1, 5]), child("arm", p_arm, 145, -80, frames=[1, 5]),
+           child("arm2", p_arm2, 60, 40, frames=[1, 5])]
 clip("c2_pot", 5, pot_tl)
 belt = pickup("c2_belt", 0, 0, 160, 40, "belt (take)")
 clip("c2_beltHook", 2, [shapes(boxed(0, 0, 360, 240, SCENERY, "a hook on the wall", 12), 1),
@@ -395,7 +397,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     28: [("d1", "c2_woman", 0, 0, {})],
     29: [("d1", "c2_swallower", 0, 0, {})],
     31: [("d1", "c2_eye", 250, 110, {})],
-    42: [("d1", "c2_pot", 0, 0, {})],
+    42: [("d1", "c2_pot", 385, 300, {})],
     43: [("d1", "c2_beltHook", 200, 110, {})],
     46: [("d1", "c2_table", 120, 120, {})],
 }
