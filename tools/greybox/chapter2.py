@@ -7,12 +7,12 @@ the chapter code looks up. Every clip draws a flat shape and a caption in words 
 understands, one per frame. Layout rules (checked by tests/chapters/greybox_test.cpp):
   - the hit order tests items 50 and up first, then 0 to 49, ascending: no item covers a spot
     where another must be clicked, at any scroll offset (depth items move at their own rate);
-    on the island map the intro card and the island come before the shortcuts 9, 20, 25 and
-    38, which stand in the free column at the left; at the pot yard (9) the chest and the pot
-    stand clear of the middle of the memory picture; at the well (16) the cupboard and the
-    belt stand left of the well;
-  - decorative items (38, 45, 47, 48 and the background clip 49) stay in the thin band at the
-    top of the panoramas (y 44 to 100), above every clickable item;
+    on the island map the intro card and the island come before the shortcuts 9, 20 and 38,
+    which stand in the free column at the left (the map shows no way to the key cup, 25, which
+    would skip the swallower); at the pot yard (9) the chest and the pot stand clear of the
+    middle of the memory picture; at the well (16) the cupboard and the belt stand left of it;
+  - decorative items (45, 47, 48, 38 at scene 3 and the background clip 49) stay in the thin
+    band at the top of the panoramas (y 44 to 100), above every clickable item;
   - clickable shapes stay clear of the side arrows, the back arrow and the inventory panel;
   - the frog-jump board (21) is scaled so that every cell lies in the free part of the stage;
     the discs (22) stand at the scene origin, unscaled, so each turns about its own position.
@@ -74,11 +74,11 @@ small("c2_decorStones", 0, 0, 70, 16, "#30353c", "stones", size=10)
 small("c2_decorMist", 0, 0, 70, 16, "#30353c", "mist", size=10)
 
 # ---------------------------------------------------------------------------
-# Scene 1: the island map's shortcuts, in the free column left of the intro card's texts
+# Scene 1: the island map's shortcuts, in the free column left of the intro card's texts (none to
+# the key cup: it would hand out the key before the swallower brings it up)
 
 way("c2_shortPotYard", 0, 0, 104, 36, "pot yard (9)")
 way("c2_shortView", 0, 0, 104, 36, "the view (20)")
-way("c2_shortKeyCup", 0, 0, 104, 36, "key cup (25)")
 way("c2_shortShore", 0, 0, 104, 36, "the shore (38)")
 
 # ---------------------------------------------------------------------------
@@ -372,7 +372,7 @@ widths = {2: 1400, 3: 1170, 4: 1170, 5: 1170}
 
 items = {  # scene -> list of (child name, symbol, x, y, extra)
     1: [("d9", "c2_shortPotYard", 58, 54, {}), ("d20", "c2_shortView", 58, 98, {}),
-        ("d25", "c2_shortKeyCup", 58, 160, {}), ("d38", "c2_shortShore", 58, 204, {})],
+        ("d38", "c2_shortShore", 58, 160, {})],
     2: [("d49", "c2_background", 0, 44, {}), ("d45_9BM", "c2_decorReeds", 620, 70, {}),
         ("d47_16BM", "c2_decorBirds", 1300, 70, {}), ("d48_9BM", "c2_decorStones", 300, 70, {}),
         ("d1", "c2_manFar", 160, 170, {}), ("d5", "c2_pond", 470, 290, {}), ("d25", "c2_gate", 940, 150, {})],
