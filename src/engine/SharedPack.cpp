@@ -79,6 +79,24 @@ const std::vector<ProgressClip>& progressClips() {
       r.push_back({n, m.scene, m.picture, "", 0, needs});
     }
     // Rows of the chapters themselves follow here.
+    // Chapter 2: the items whose frames are the puzzles' states, and the children its steps need.
+    r.push_back({2, 2, 1, "", 0, {"kikker", "riem"}, 12});         // the man outside: his frog
+    r.push_back({2, 3, 43, "", 0, {"poort"}});                     // the way to the lake path
+    r.push_back({2, 9, 5, "", 0, {"cube"}, 6});                    // the final chest
+    r.push_back({2, 14, 1, "", 0, {}, 4});                         // the cupboard
+    r.push_back({2, 21, 1, "", 0, {}, 2});                         // the frog-jump board
+    r.push_back({2, 22, 1, "", 0, {"schijf1", "schijf2"}, 2});     // the discs
+    r.push_back({2, 24, 1, "", 0, {"kikker"}, 3});                 // the pairs board
+    r.push_back({2, 25, 1, "", 0, {}, 3});                         // the key cup
+    r.push_back({2, 27, 1, "", 0, {"gezicht", "riem"}, 11});       // the mouth man
+    r.push_back({2, 27, 1, "gezicht", 0, {}, 4});                  // his face's swallow
+    r.push_back({2, 28, 1, "", 0, {"kikker", "armL", "armR", "hoofd.ogen"}, 5});  // the woman
+    r.push_back({2, 28, 1, "kikker", 0, {}, 6});                   // her frog: one frame per pattern reached
+    r.push_back({2, 29, 1, "", 0, {"cup"}, 8});                    // the swallower
+    r.push_back({2, 29, 1, "hoofd", 0, {}, 5});                    // his head's swallow
+    r.push_back({2, 42, 1, "", 0, {}, 5});                         // the frog pot
+    r.push_back({2, 43, 1, "", 0, {"belt"}, 2});                   // the belt on its hook
+    r.push_back({2, 46, 1, "", 0, {"kom", "kaars"}, 2});           // the table
     // Chapter 4: the frames its puzzles step through and the children they wait on (the memory's
     // first step shows binnen1's frame 2; the rabbit's fly seen from 5 is clicked to go on).
     for (const ProgressClip& c : std::vector<ProgressClip>{
