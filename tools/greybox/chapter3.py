@@ -445,8 +445,8 @@ grave_caps = ["grave · vases and flowers on 1 to 3", "grave · the flies have c
               "grave · the memory is open", "grave · take the cube", "grave · the cube is taken"]
 gv_tl = [shapes([rect(120, 305, 480, 125, "#4a4e55", LINE), label(c, 360, 410, 11)], i)
          for i, c in enumerate(grave_caps, 1)]
-gv_tl += [child("vaas%d" % i, place, 170 + (i - 1) * 90, 300, frames=[1, 6]) for i in (1, 2, 3)]
-gv_tl += [shapes([label("place %d" % i, 170 + (i - 1) * 90, 308, 9, DIM_TEXT) for i in (1, 2, 3)], [1, 6])]
+gv_tl += [child("vaas%d" % i, place, 170 + (i - 1) * 90, 318, frames=[1, 6]) for i in (1, 2, 3)]
+gv_tl += [shapes([label("place %d" % i, 170 + (i - 1) * 90, 322, 9, DIM_TEXT) for i in (1, 2, 3)], [1, 6])]
 gv_tl.append(child("plaquette", plaquette, 490, 350, frames=[1, 6]))
 gv_tl.append(child("vliegen", g_flies, 360, 280, frames=2))
 gv_tl.append(child("cube", g_cube, 560, 395, frames=[3, 5]))
