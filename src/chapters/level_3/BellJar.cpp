@@ -32,9 +32,10 @@ void level_3::growFlower(rt::Clip* it) {
 
 void level_3::clickStolp(rt::Clip* it, int selectedNum) {
   rt::Clip* stolp = kid(it, "stolp");
-  // 1. The rest height, at the first click of the visit: the jar as drawn is down.
-  if (stolp && !it->hasVar("startY")) it->setVar("startY", stolp->y);
-  const double startY = it->var("startY").num();
+  // 1. The rest height, at the first click of the visit: the jar as drawn is
+  // down. (Kept apart from the item's own startY, which the chapter screen sets.)
+  if (stolp && !it->hasVar("jarRestY")) it->setVar("jarRestY", stolp->y);
+  const double startY = it->var("jarRestY").num();
   const bool down = !stolp || (std::abs(stolp->y - startY) < kRestTolerance &&
                                !rt::runtime().tweens().isTweening(stolp));
   const int frame = it->currentFrame();
