@@ -354,12 +354,14 @@ TARGETS = [(1, 3), (3, 4), (6, 2)]
 chest_face = [rect(-40, -40, 440, 320, "#4a3a2c", "#9a8a7a")]
 for r, row in enumerate(BOARD):
     for c, v in enumerate(row):
-        if v == 9:
-            chest_face.append(rect(c * 40, r * 40, 40, 40, "#2a2420", "#3a3028"))
+        if v == 9:  # walls: near black, they never move
+            chest_face.append(rect(c * 40, r * 40, 40, 40, "#141210", "#201c18"))
+        elif (c, r) in TARGETS:  # the marks: a bright cell whose rim shows around a block on it
+            chest_face.append(rect(c * 40, r * 40, 40, 40, "#e8d048", "#fff4b0", 2))
         else:
             chest_face.append(rect(c * 40, r * 40, 40, 40, "#3a3028", "#5a4a3a"))
-for c, r in TARGETS:
-    chest_face.append(rect(c * 40 + 3, r * 40 + 3, 34, 34, "none", "#e8d048", 2, True))
+chest_face.append(label("yellow rims: the marks · dark: walls · swipe a block into the gap", 180, 248, 10,
+                        DIM_TEXT))
 chest_caps = ["chest · swipe the blocks: dots on the marks", "chest · solved (click)", "chest · open · take the bulb",
               "chest · empty"]
 ch_tl = [shapes(chest_face, [1, 2])]
@@ -368,11 +370,11 @@ ch_tl += [shapes([rect(-40, -40, 440, 320, "#4a3a2c", "#9a8a7a"), label(chest_ca
           for i in (3, 4)]
 ch_tl.append(shapes(boxed(120, 100, 120, 50, PICK, "flower bulb", 11, PICK_TEXT), 3))
 clip("c3_chest", 4, ch_tl)
-stip = clip("c3_blockDot", 1, [shapes([ellipse(12, 12, 16, 16, "#e8d048", "#fff4b0")], 1)])
+stip = clip("c3_blockDot", 1, [shapes([ellipse(11, 11, 18, 18, "#e8d048", "#fff4b0")], 1)])
 clip("schuifBlokjeMC", 3, [shapes([rect(2, 2, 36, 36, "#8a7a62", "#c8b8a0")], 1),
                            shapes([rect(2, 2, 36, 36, "#8a7a62", "#c8b8a0"), label("2", 20, 14, 9)], 2),
-                           shapes([rect(2, 2, 36, 36, "#a08a52", "#fff4b0", 2),
-                                   ellipse(14, 14, 12, 12, "none", "#e8d048", 1)], 3),
+                           shapes([rect(2, 2, 36, 36, "#3e3424", "#e8d048", 2),
+                                   ellipse(9, 9, 22, 22, "none", "#e8d048", 2)], 3),
                            child("stip", stip, 0, 0, frames=3)])
 
 # ---------------------------------------------------------------------------
@@ -437,7 +439,8 @@ flower_on = clip("c3_graveFlower", 3, [shapes(boxed(-24, -70, 48, 28, PICK, "flo
                                       for f in (1, 2, 3)])
 place = clip("c3_gravePlace", 1, [shapes(hit_box(-45, -75, 90, 80), 1), child("vaas", vase_pic, 0, 0),
                                   child("bloem", flower_on, 0, 0)])
-plaquette = clip("c3_gravePlaque", 1, [shapes(boxed(-70, -25, 140, 50, "#6a6058", "plaque → (47)", 10), 1)])
+plaquette = clip("c3_gravePlaque", 1, [shapes(boxed(-70, -25, 140, 50, "#6a6058", "plaque → look (47)", 10), 1)])
+plaque_on = clip("c3_gravePlaqueSet", 1, [shapes(boxed(-70, -25, 140, 50, "#6a6058", "the plaque is in place", 9), 1)])
 g_fly = clip("c3_graveFly", 1, [shapes([ellipse(-7, -5, 14, 10, GNAT, "#a0a0a0")], 1)])
 g_flies = clip("c3_graveFlies", 1, [child("f%d" % i, g_fly, -150 + i * 40, -10 + (i % 2) * 20) for i in range(8)])
 g_cube = clip("c3_graveCube", 1, [shapes(boxed(-28, -28, 56, 56, "#101014", "cube", 10), 1)])
@@ -447,7 +450,8 @@ gv_tl = [shapes([rect(120, 305, 480, 125, "#4a4e55", LINE), label(c, 360, 410, 1
          for i, c in enumerate(grave_caps, 1)]
 gv_tl += [child("vaas%d" % i, place, 170 + (i - 1) * 90, 318, frames=[1, 6]) for i in (1, 2, 3)]
 gv_tl += [shapes([label("place %d" % i, 170 + (i - 1) * 90, 322, 9, DIM_TEXT) for i in (1, 2, 3)], [1, 6])]
-gv_tl.append(child("plaquette", plaquette, 490, 350, frames=[1, 6]))
+gv_tl.append(child("plaquette", plaquette, 490, 350, frames=[1, 2]))
+gv_tl.append(child("plaquette", plaque_on, 490, 350, frames=[3, 6]))
 gv_tl.append(child("vliegen", g_flies, 360, 280, frames=2))
 gv_tl.append(child("cube", g_cube, 560, 395, frames=[3, 5]))
 clip("c3_grave", 6, gv_tl)
