@@ -11,6 +11,8 @@
 // slots 11 to 14 the flower item in it. Plaque frames: 1 plain, 2 flies
 // hovering, 3 settled, 4 ghost shown, 10 done.
 
+#include <string>
+
 #include "chapters/level_3/level_3.h"
 #include "engine/Manager.h"
 #include "engine/ObjectsClass.h"

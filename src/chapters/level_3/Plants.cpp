@@ -8,6 +8,8 @@
 // 10 closed. Once all four are closed a flower grows (item frame 2), which is
 // flower 3 for the grave.
 
+#include <string>
+
 #include "chapters/level_3/level_3.h"
 #include "engine/Manager.h"
 #include "engine/ObjectsClass.h"

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "chapters/level_3/level_3.h"
 
 #include "engine/Manager.h"
