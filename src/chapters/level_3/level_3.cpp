@@ -1,8 +1,8 @@
+#include "chapters/level_3/level_3.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "chapters/level_3/level_3.h"
 
 #include "engine/Manager.h"
 #include "engine/ObjectsClass.h"
