@@ -164,6 +164,19 @@ TEST(InsectMan, TheGnatsClearOncePerVisitThenTheSeedNeedsItsOwnClicks) {
     EXPECT_EQ(w.clip(1, "vliegen")->getChildAt(i)->asClip()->currentFrame(), 1);
 }
 
+TEST(InsectMan, TheCirclingFliesStopWithTheVisit) {
+  World w;
+  w.loadSounds({"flies"});
+  w.record(31, 1, 2);
+  w.at(31);
+  w.seconds(2);
+  EXPECT_GT(w.plays("flies"), 0) << "they circle while he waits for his sweets";
+  w.go(34);  // the berry bush: no insect man at all
+  const int before = w.plays("flies");
+  w.seconds(3);
+  EXPECT_EQ(w.plays("flies"), before);
+}
+
 TEST(InsectMan, LeftDuringTheArrivalOneClickEndsIt) {
   World w;
   w.record(31, 1, 6);
