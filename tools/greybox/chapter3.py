@@ -325,8 +325,8 @@ clip("c3_berries", 2, [shapes(boxed(250, 150, 300, 220, REACT2, "berry bush · p
 stam = clip("c3_trunk", 1, [shapes(boxed(-30, -300, 60, 300, "#5a4a3a", "trunk", 10), 1)])
 tree_caps = ["tree · chop it with the axe", "tree · one cut", "tree · two cuts", "tree · three cuts",
              "tree · fallen → back (4)"]
-tr_tl = [shapes([rect(150, 400, 500, 30, "#3a3028", LINE), label(c, 400, 404, 12)], i)
-         for i, c in enumerate(tree_caps, 1)]
+tr_tl = [shapes([rect(150, 400, 500, 30, "#3a3028", LINE)], i) for i in range(1, 6)]
+tr_tl += [shapes([label(c, 400, 60, 12)], i) for i, c in enumerate(tree_caps, 1)]
 tr_tl.append(shapes([rect(370, 100, 60, 300, "#5a4a3a", LINE), label("tree", 400, 110, 10)], [1, 4]))
 tr_tl.append(child("stam", stam, 420, 400, rotation=80, frames=5))
 clip("c3_tree", 5, tr_tl)
@@ -459,13 +459,13 @@ clip("c3_grave", 6, gv_tl)
 # Scene 47: the plaque (item at (0, 0))
 p_fly = clip("c3_plaqueFly", 1, [shapes([ellipse(-8, -6, 16, 12, GNAT, "#a0a0a0")], 1)])
 p_flies = clip("c3_plaqueFlies", 1, [child("f%d" % i, p_fly, -30 + (i % 4) * 30, -20 + (i // 4) * 30) for i in range(8)])
-preta = clip("c3_ghost", 1, [shapes(boxed(-80, -100, 160, 200, "#c8c8e0", "a ghost", 12, "#202020"), 1)])
+preta = clip("c3_ghost", 1, [shapes(boxed(-70, -80, 140, 160, "#c8c8e0", "a ghost", 12, "#202020"), 1)])
 plaque_caps = {1: "plaque · nothing here yet", 2: "plaque · flies hover (click)", 3: "plaque · flies settled (click)",
                4: "plaque · a ghost (click)", 10: "plaque · done"}
 pq_tl = [shapes([rect(200, 150, 400, 220, "#6a6058", LINE), label(plaque_caps.get(f, "plaque · %d" % f), 400, 156,
                                                                    12)], f) for f in range(1, 11)]
 pq_tl.append(child("vliegen", p_flies, 400, 280, frames=[2, 4]))
-pq_tl.append(child("preta", preta, 400, 260, alpha=0.6, frames=4))
+pq_tl.append(child("preta", preta, 400, 280, alpha=0.6, frames=4))
 clip("c3_plaque", 10, pq_tl)
 
 # ---------------------------------------------------------------------------
