@@ -2,6 +2,7 @@
 
 #include "chapters/level_1/level_1.h"
 #include "chapters/level_2/level_2.h"
+#include "chapters/level_3/level_3.h"
 #include "chapters/level_4/level_4.h"
 
 namespace amb {
@@ -9,6 +10,7 @@ namespace amb {
 void installChapters() {
   level_1::install();
   level_2::install();
+  level_3::install();
   level_4::install();
 }
 

@@ -121,6 +121,36 @@ const std::vector<ProgressClip>& progressClips() {
              {4, 40, 1, "kreeft", 0, {}, 4},
          })
       r.push_back(c);
+    // Chapter 3: the ways through the two gates; the insect man's plate, cup
+    // and bowl (the gnats come only when all three show their sweet), his
+    // gnats (clearing them leads to the seed) and the seed; the nest's holes
+    // and honey; the hole's second treasure (the way to the chest); the bell
+    // jar's glass (up and down are read from it); the window's flower (taken
+    // back for the grave); the birch's tapping place; the lice woman's arm;
+    // the cut head with its ear; the wheel's disc, parts and vase; the axe by
+    // the snail wood; the grave's places, plaque and cube.
+    const std::vector<ProgressClip> chapter3 = {
+        {3, 2, 43, "", 0, {"poort"}},
+        {3, 3, 43, "", 0, {"poort"}},
+        {3, 31, 1, "", 0, {"bord", "beker", "bakje", "vliegen", "zaadje", "hoofdVlak"}, 10},
+        {3, 22, 1, "", 0, {"g1", "g2", "g3", "g4", "g5", "g6", "g7", "honing"}, 3},
+        {3, 29, 1, "", 0, {"schat2"}, 6},
+        {3, 37, 1, "", 0, {"stolp"}, 7},
+        {3, 16, 6, "", 0, {"bloem"}, 4},
+        {3, 33, 1, "", 0, {"vlak"}, 9},
+        {3, 25, 1, "", 0, {"arm"}, 3},
+        {3, 25, 1, "arm", 0, {}, 4},
+        {3, 40, 1, "", 0, {"hoofd", "hoofd.oor", "hoofd.vlak"}, 2},
+        {3, 40, 1, "hoofd", 0, {}, 7},
+        {3, 42, 1, "", 0, {"schijf", "deel1", "deel2", "deel3", "vaas"}, 10},
+        {3, 42, 1, "deel1", 0, {}, 4},
+        {3, 43, 1, "", 0, {"mes"}, 3},
+        {3, 24, 1, "", 0, {"p1", "p2", "p3", "p4"}, 3},
+        {3, 45, 1, "", 0, {"vaas1", "vaas2", "vaas3", "cube"}, 6},
+        {3, 46, 1, "", 0, {"vaas1", "vaas2", "vaas3", "plaquette"}, 6},
+        {3, 47, 1, "", 0, {}, 10},
+    };
+    r.insert(r.end(), chapter3.begin(), chapter3.end());
     return r;
   }();
   return rows;
