@@ -346,7 +346,7 @@ SHAPE_STARTS = [(40, 90), (40, 290), (570, 90), (570, 290)]
 
 
 def shape_clip(level, n, cells):
-    prims = [rect(c * CELL - 22, r * CELL - 22, 44, 44, "#5f8a4a", "#a8d090") for r, c in cells]
+    prims = [rect(c * CELL - 25, r * CELL - 25, 50, 50, "#5f8a4a", "#a8d090") for r, c in cells]
     r0, c0 = cells[0]
     prims.append(label("%d" % n, c0 * CELL, r0 * CELL - 8, 13))
     return clip("c5_fieldShape%d_%d" % (level, n), 1, [shapes(prims, 1)])
