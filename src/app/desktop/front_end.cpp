@@ -257,6 +257,11 @@ bool DesktopFrontEnd::screenshot(int ticks, const std::string& file, std::string
     }
     tick();
   }
+  return savePicture(file, error);
+}
+
+bool DesktopFrontEnd::savePicture(const std::string& file, std::string& error) {
+  // A picture always draws the frame anew.
   draw();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -62,6 +62,9 @@ public:
   // Runs `ticks` ticks without waiting, draws and writes the window's
   // pixels to a PNG file. False with a sentence in `error`.
   bool screenshot(int ticks, const std::string& file, std::string& error);
+  // Draws the frame as it is now, presents it and writes the window's
+  // pixels to a PNG file. False with a sentence in `error`.
+  bool savePicture(const std::string& file, std::string& error);
 
   // One SDL event to the runtime; false on a request to quit.
   bool handle(const SDL_Event& e);
