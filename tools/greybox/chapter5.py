@@ -7,7 +7,7 @@ the chapter code looks up. Every clip draws a flat shape and a caption in words 
 understands, one per frame. Layout rules (checked by tests/chapters/greybox_test.cpp):
   - the hit order tests items 50 and up first, then 0 to 49, ascending: no item covers a spot
     where another must be clicked, at any scroll offset (depth items move at their own rate).
-    At 52 the dung (1) stays clear of the memory picture (3); at 14 the sign (5), at 26 the
+    At 52 the dung (1) lies below the memory picture (3), clear of it; at 14 the sign (5), at 26 the
     table (1) and at 9 the butcher (1) stay clear of everything clicked after them;
   - decorative items (45, 48 and the background clips 49) stay in the thin band at the top of
     the panoramas (y 44 to 100), above every clickable item;
@@ -399,8 +399,10 @@ BOARD_CAPS = {1: "board · level 1 of 3", 2: "board · level 2 of 3", 3: "board 
               23: "goat · cut 3 (click)", 24: "goat bacon (click to take)", 25: "board · the bacon is taken"}
 board_tl = [child("bodem", bodem, 0, 0, frames=[1, 25])]
 board_tl += [shapes([label(BOARD_CAPS.get(f, "board · %d" % f), 360, 76, 12)], f) for f in range(1, 26)]
-board_tl += [shapes([label("drag from point to point: each number says how many links it needs; "
-                           "lines may not cross", 360, 400, 10, DIM_TEXT)], [1, 3])]
+board_tl += [shapes([label("drag from point to point: each number says how many links it still needs",
+                           360, 384, 10, DIM_TEXT),
+                     label("lines may not cross · drag across a line from an empty spot to wipe it",
+                           360, 400, 10, DIM_TEXT)], [1, 3])]
 for level, points in BOARD_LEVELS.items():
     for n, (x, y) in points.items():
         board_tl.append(child("p%d" % n, "c5_point", x, y, frames=level))
@@ -468,10 +470,10 @@ paper_tl = [shapes(boxed(300, 180, 200, 120, "#d8d0b8", "paper · folded (click)
             child("vlak1", writing, 250, 150, frames=2)]
 clip("c5_paper", 2, paper_tl)
 
-# Scene 52: the dung (the memory owner) left of the memory picture
-DUNG_CAPS = {1: "a dung (look)", 2: "it glows... (click)", 3: "it glows brighter (click)", 4: "the memory is open",
-             5: "a cube in the dung! (click)", 6: "dung · cube taken"}
-stages("c5_dung", 6, (0, 0, 50, 110), "#5a4630", DUNG_CAPS, "dung", size=8)
+# Scene 52: the dung (the memory owner) below the memory picture, clear of it
+DUNG_CAPS = {1: "a dung heap (look closer)", 2: "the dung glows... (click)", 3: "it glows brighter (click)",
+             4: "a memory opened: click into it", 5: "a cube in the dung! (take it)", 6: "dung · the cube is taken"}
+stages("c5_dung", 6, (0, 0, 270, 46), "#5a4630", DUNG_CAPS, "dung", size=11)
 
 # Scene 54: the hidden symbol; scene 55: the grotto
 framed("c5_symbol", 0, 0, 60, 60, "#3a3848", ["?", "the fifth symbol"], size=9)
@@ -539,7 +541,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     48: [("d1", "c5_pot", 0, 0, {})],
     49: [("d1", "c5_burger", 360, 380, {})],
     51: [("d1", "c5_paper", 0, 0, {})],
-    52: [("d1", "c5_dung", 6, 120, {})],
+    52: [("d1", "c5_dung", 420, 418, {})],
     53: [("d1", "c5_way53", 230, 160, {})],
     54: [("d1", "c5_way54", 250, 160, {}), ("d2", "c5_symbol", 620, 80, {})],
     55: [("d1", "c5_grotto", 0, 0, {})],
