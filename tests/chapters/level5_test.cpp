@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "chapters/level_5/Board.h"
 #include "chapters/level_5/level_5.h"
 #include "common/shipped_chapter.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -386,3 +390,100 @@ TEST(Dung, ItsFirstLookIsNotKept) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The greybox's board, field and boils keep their puzzles possible
+
+class Pack5 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    auto err = rt_.library().loadPack(AMB_ASSETS_DIR);
+    ASSERT_FALSE(err.has_value()) << err->message;
+    level_ = rt_.library().createClip("level_5");
+    ASSERT_TRUE(level_);
+  }
+  rt::Clip* itemAt(int pos, const std::string& name) {
+    level_->gotoAndStop(pos);
+    rt::DisplayObject* o = level_->getChildByName(name);
+    return o ? o->asClip() : nullptr;
+  }
+  rt::Runtime rt_;
+  rt::ClipPtr level_;
+};
+
+// Each level's links, drawn straight from point to point, pass no other point
+// within reach (a passing pointer would snap to it); the points stand apart.
+TEST_F(Pack5, EveryBoardLevelCanBeDrawnWithoutPassingAnotherPoint) {
+  const std::vector<std::vector<std::pair<int, int>>> kLinks = {
+      {{10, 20}, {20, 11}},
+      {{20, 21}, {21, 22}, {22, 23}, {23, 20}},
+      {{30, 22}, {22, 31}, {31, 30}, {30, 20}, {20, 21}, {21, 31}},
+  };
+  rt::Clip* board = itemAt(38, "d1");
+  ASSERT_TRUE(board);
+  for (int level = 1; level <= 3; ++level) {
+    board->gotoAndStop(level);
+    EXPECT_EQ(board->getChildAt(0)->name, "bodem") << "the links are drawn above the bottom child";
+    std::vector<amb::ch5::BoardPoint> points;
+    for (int n = 1; n <= 99; ++n)
+      if (auto* p = board->getChildByName("p" + std::to_string(n))) points.push_back({n, p->x, p->y, n / 10 + 1});
+    std::map<int, int> degree;
+    for (const auto& [a, b] : kLinks[static_cast<std::size_t>(level - 1)]) ++degree[a], ++degree[b];
+    for (const auto& p : points) EXPECT_EQ(degree[p.num], p.num / 10) << "level " << level << " point " << p.num;
+    for (const auto& [a, b] : kLinks[static_cast<std::size_t>(level - 1)]) {
+      const auto pa = *std::find_if(points.begin(), points.end(), [&](auto& p) { return p.num == a; });
+      const auto pb = *std::find_if(points.begin(), points.end(), [&](auto& p) { return p.num == b; });
+      for (const auto& p : points) {
+        if (p.num == a || p.num == b) continue;
+        for (double t = 0; t <= 1; t += 0.01) {
+          const double x = pa.x + (pb.x - pa.x) * t, y = pa.y + (pb.y - pa.y) * t;
+          ASSERT_GE(std::abs(x - p.x) + std::abs(y - p.y), amb::ch5::kReach)
+              << "level " << level << ": point " << p.num << " lies on the way from " << a << " to " << b;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Pack5, TheFieldStandsAtTheOriginWithItsCellsOnAGrid) {
+  rt::Clip* field = itemAt(34, "d1");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->x, 0);
+  EXPECT_EQ(field->y, 0);
+  for (int level = 1; level <= 4; ++level) {
+    field->gotoAndStop(level);
+    const auto* origin = field->getChildByName("p0");
+    ASSERT_TRUE(origin);
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 6; ++c) {
+        const auto* cell = field->getChildByName("p" + std::to_string(10 * r + c));
+        ASSERT_TRUE(cell) << r << " " << c;
+        EXPECT_EQ(cell->x, origin->x + 50 * c);
+        EXPECT_EQ(cell->y, origin->y + 50 * r);
+      }
+    // The shapes start off the grid: no cell is covered before the first drop.
+    for (int n = 1; n <= 4; ++n) {
+      const auto* v = field->getChildByName("v" + std::to_string(n));
+      for (int i = 0; v && i < 56; ++i) {
+        const auto* cell = field->getChildByName("p" + std::to_string(i));
+        if (cell) {
+          EXPECT_FALSE(v->hitTestParentPoint({cell->x, cell->y})) << "level " << level << " shape " << n;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Pack5, TheTwelveBoilsStandApartRoundTheRing) {
+  rt::Clip* boils = itemAt(22, "d1");
+  ASSERT_TRUE(boils);
+  for (int n = 1; n <= 12; ++n) {
+    const rt::DisplayObject* a = boils->getChildByName("p" + std::to_string(n));
+    const rt::DisplayObject* b = boils->getChildByName("p" + std::to_string(n % 12 + 1));
+    ASSERT_TRUE(a && b);
+    // Round boils (their rings included) stand apart when their centres are further apart than their radii.
+    const rt::Rect ra = a->boundsIn(boils), rb = b->boundsIn(boils);
+    EXPECT_GT(std::hypot(a->x - b->x, a->y - b->y), (ra.width + rb.width) / 2)
+        << "boils " << n << " and " << n % 12 + 1 << " overlap";
+  }
+}
