@@ -81,6 +81,7 @@ std::vector<std::string> Game::packFaults() const {
   amb::requireEngineSymbols(validator);
   std::vector<std::string> faults = validator.run();
   for (std::string& f : amb::frescoFaults(runtime_->library())) faults.push_back(std::move(f));
+  for (std::string& f : amb::progressClipFaults(runtime_->library())) faults.push_back(std::move(f));
   return faults;
 }
 
