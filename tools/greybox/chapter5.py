@@ -281,21 +281,21 @@ uncle_tl = [shapes([rect(0, 60, 130, 170, REACT, LINE), label(c, 65, 200, 10)], 
 uncle_tl.append(child("hoofd", u_head, 65, 20, frames=[1, 3]))
 clip("c5_uncle", 3, uncle_tl)
 
-# Scene 30: the cheese press (item at (0, 0))
+# Scene 30: the cheese press
 press_melk = clip("c5_pressMilk", 1, [shapes([rect(-60, -10, 120, 20, "#e8e8e0", None, None),
                                              label("milk", 0, -7, 9, DARK_TEXT)], 1)])
 lid = clip("c5_pressLid", 1, [shapes(boxed(-80, -12, 160, 24, "#6a5038", "lid", 10), 1)])
 cheese_in = clip("c5_cheeseIn", 1, [shapes(boxed(-50, -15, 100, 30, "#d8b848", "cheese", 10, DARK_TEXT), 1)])
-cheese_out = clip("c5_cheeseOut", 1, [shapes(boxed(-55, -20, 110, 40, "#d8b848", "cheese · cut it", 10,
-                                                 DARK_TEXT), 1)])
+cheese_out = clip("c5_cheeseOut", 1, [shapes(boxed(-55, -20, 110, 40, "#d8b848", "the cheese", 10, DARK_TEXT), 1)])
 piece = clip("c5_cheesePiece", 1, [shapes(boxed(-35, -15, 70, 30, PICK, "a piece!", 10, PICK_TEXT), 1)])
 press_caps = {1: "cheese press · pour in milk", 2: "milk in (click)", 3: "bubbling (click)", 4: "lid on (click)",
               5: "pressed (click)", 6: "cheese out · cut it", 7: "cheese cut (click)", 8: "cheese taken"}
-press_tl = [shapes([rect(250, 130, 220, 260, "#4a4038", "#9a8a7a"), label(press_caps[f], 360, 395, 12)], f)
+# The press stands at (360, 330); its parts move from and to the heights the code gives them.
+press_tl = [shapes([rect(-110, -200, 220, 260, "#4a4038", "#9a8a7a"), label(press_caps[f], 0, 65, 12)], f)
             for f in range(1, 9)]
-press_tl += [child("melk", press_melk, 360, 330, frames=[2, 4]), child("deksel", lid, 360, 150, frames=[4, 5]),
-             child("kaas", cheese_in, 360, 300, frames=5), child("kaas2", cheese_out, 360, 300, frames=[6, 7]),
-             child("stuk", piece, 420, 300, frames=7)]
+press_tl += [child("melk", press_melk, 0, 20, frames=[2, 4]), child("deksel", lid, 0, -40, frames=[4, 5]),
+             child("kaas", cheese_in, 0, 0, frames=5), child("kaas2", cheese_out, 0, 0, frames=[6, 7]),
+             child("stuk", piece, 0, 45, frames=7)]
 clip("c5_press", 8, press_tl)
 
 # Scene 33: the cow (item at (0, 0))
@@ -529,7 +529,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     23: [("d1", "c5_butcher", 150, 40, {})],
     25: [("d1", "c5_goat", 0, 0, {})],
     26: [("d1", "c5_table", 170, 320, {}), ("d3", "c5_father", 40, 70, {}), ("d5", "c5_uncle", 540, 70, {})],
-    30: [("d1", "c5_press", 0, 0, {})],
+    30: [("d1", "c5_press", 360, 330, {})],
     33: [("d1", "c5_cow", 0, 0, {})],
     34: [("d1", "c5_field", 0, 0, {})],
     35: [("d1", "c5_pan", 180, 170, {})],
