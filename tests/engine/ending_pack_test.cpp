@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/pack.h"
+#include "engine/ObjectsClass.h"
 #include "engine/SharedPack.h"
 #include "platform/runtime.h"
 
@@ -38,7 +39,13 @@ TEST(SharedPack, TheSharedTemplateKeepsTheFrescoRuleInEveryChapter) {
                                                 "ending_levels.json");
   ASSERT_FALSE(err.has_value()) << err->message;
   EXPECT_TRUE(amb::frescoFaults(runtime.library()).empty());
-  for (const auto& f : amb::progressClipFaults(runtime.library())) ADD_FAILURE() << f;
+  // The test chapters are the shared template alone: of the rows, only the memory pictures' apply.
+  std::vector<amb::ProgressClip> memoryRows;
+  for (const amb::ProgressClip& row : amb::progressClips()) {
+    const amb::ObjectsClass::Memory m = amb::ObjectsClass::memoryOf(row.chapter);
+    if (row.scene == m.scene && row.item == m.picture) memoryRows.push_back(row);
+  }
+  for (const auto& f : amb::progressClipFaults(runtime.library(), memoryRows)) ADD_FAILURE() << f;
   testcommon::expectNoPackFaults(runtime.library());
 }
 
