@@ -12,15 +12,15 @@ namespace amb {
 
 void requireSharedObjectSymbols(rt::PackValidator& v) {
   const std::string bubble = "the thought bubble";
-  v.requireSymbol("wolkjeMC", bubble);
+  v.requireSymbol("wolkjeMC", bubble, rt::SymbolKind::Clip);
   for (const char* c : {"stip1", "stip2", "stip3", "stip4", "wolk", "plaatje"}) v.requireChild("wolkjeMC", c, bubble);
   v.requireChild("lijstjeMC", "binnen", "the achievement notice");
-  v.requireSymbol("lightMC", "the fresco's light sparks");
-  for (const char* s : {"flareMC", "crackMC", "flashMC", "flashBlackMC"}) v.requireSymbol(s, "overlays");
+  v.requireSymbol("lightMC", "the fresco's light sparks", rt::SymbolKind::Clip);
+  for (const char* s : {"flareMC", "crackMC", "flashMC", "flashBlackMC"}) v.requireSymbol(s, "overlays", rt::SymbolKind::Picture);
   for (const char* s : {"particlePluisje", "particleWhiteCircle", "particleWhiteSmoke", "particleHaar", "particleNoot",
                         "particleNoot2"})
-    v.requireSymbol(s, "particles");
-  for (const LoopClipClass& c : loopClipClasses()) v.requireSymbol(c.name, "ambient loop clips");
+    v.requireSymbol(s, "particles", rt::SymbolKind::Picture);
+  for (const LoopClipClass& c : loopClipClasses()) v.requireSymbol(c.name, "ambient loop clips", rt::SymbolKind::Clip);
   std::vector<std::string> sounds = {
       "ballon", "pop3", "twinkle", "cube_suck", "glow1", "glow2", "shine", "chain_rattle", "fire_woosh",
       "event_complete", "houder_open", "houder_close", "cube_shine", "spirit", "rattle", "levelIntro1",
@@ -31,7 +31,7 @@ void requireSharedObjectSymbols(rt::PackValidator& v) {
     sounds.push_back("music" + std::to_string(n));
     sounds.push_back("ambient" + std::to_string(n));
   }
-  for (const std::string& s : sounds) v.requireSymbol(s + "MC", "sounds of the shared objects");
+  for (const std::string& s : sounds) v.requireSymbol(s + "MC", "sounds of the shared objects", rt::SymbolKind::Sound);
 }
 
 std::vector<std::string> frescoFaults(const rt::SymbolLibrary& library) {
