@@ -359,14 +359,16 @@ TEST(Boars, TheBlackBoarStaysAwayThreeEntriesInFourAndTheWildBoarShowsOnce) {
   const int kEntries = 200;
   for (int i = 0; i < kEntries; ++i) {
     w.go(4);
-    shown += w.item(11) != nullptr;
+    shown += w.item(11)->visible;
   }
   EXPECT_GT(shown, kEntries * 15 / 100);
   EXPECT_LT(shown, kEntries * 35 / 100) << "one entry in four, not two in five";
   w.setInfo(4, 11, 1);
   for (int i = 0; i < 20; ++i) {
     w.go(4);
-    EXPECT_EQ(w.item(11), nullptr) << "never again once clicked";
+    EXPECT_FALSE(w.item(11)->visible) << "never again once clicked";
+    const rt::Rect b = w.item(11)->boundsIn(nullptr);
+    EXPECT_LT(b.x + b.width, 0) << "and off the stage, out of reach";
   }
   w.go(11);
   EXPECT_EQ(w.item(1)->currentFrame(), 2) << "the wild boar";

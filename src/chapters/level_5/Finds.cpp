@@ -16,7 +16,7 @@
 namespace amb {
 
 namespace {
-constexpr int kBlackBoar = 11;
+constexpr double kOffStage = -10000;
 constexpr int kLettuceFar = 7, kLettuceFarPos = 2;  // the lettuce in panorama 2
 constexpr int kTableFar = 40, kTableFarPos = 9;     // the small table in panorama 9
 constexpr int kSymbols = 10;  // symbols on each of the safe's wheels
@@ -26,10 +26,10 @@ void level_5::makeZwijnZwart(rt::Clip* boar) {
   // Three entries in four it is not there; never again once it was clicked.
   const bool away = rt::random() * 4 < 3;
   if (!away && info(kBoarRow, kBoarSlot) < 1) return;
-  auto kept = keep(boar);
-  removeChild(boar);
-  thisWorld->itemArray[kBlackBoar].reset();
-  itemArray[kBlackBoar].reset();
+  // Off the scene for this visit: hidden, and far off the stage so that no
+  // press finds it (hit tests ignore visibility).
+  boar->visible = false;
+  boar->x = kOffStage;
 }
 
 void level_5::clickZwijnZwart(rt::Clip* boar, int, bool) {
