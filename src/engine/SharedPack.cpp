@@ -79,6 +79,30 @@ const std::vector<ProgressClip>& progressClips() {
       r.push_back({n, m.scene, m.picture, "", 0, needs});
     }
     // Rows of the chapters themselves follow here.
+    // Chapter 4: the frames its puzzles step through and the children they wait on (the memory's
+    // first step shows binnen1's frame 2; the rabbit's fly seen from 5 is clicked to go on).
+    for (const ProgressClip& c : std::vector<ProgressClip>{
+             {4, 8, 9, "binnen1", 0, {}, 2},
+             {4, 8, 1, "", 0, {"cube"}, 9},
+             {4, 21, 1, "", 0, {}, 9},
+             {4, 8, 35, "", 0, {}, 3},
+             {4, 22, 1, "", 0, {"d1", "d2", "d3", "d4"}},
+             {4, 23, 1, "", 0, {}, 6},
+             {4, 24, 1, "", 0, {"vleugels", "luik", "vlak"}, 5},
+             {4, 27, 1, "", 0, {"slide", "p1", "p2", "p3", "schep"}, 4},
+             {4, 28, 1, "", 0, {"worm"}, 3},
+             {4, 29, 1, "", 0, {}, 6},
+             {4, 5, 31, "", 0, {"fly"}, 8},
+             {4, 31, 1, "", 0, {"hartje"}, 8},
+             {4, 13, 3, "", 0, {}, 8},
+             {4, 30, 1, "", 0, {"hartje"}, 8},
+             {4, 36, 1, "", 0, {"vogel", "steen", "hartje"}, 10},
+             {4, 36, 1, "vogel", 0, {}, 2},
+             {4, 33, 1, "", 0, {}, 3},
+             {4, 40, 1, "", 0, {"kreeft"}, 4},
+             {4, 40, 1, "kreeft", 0, {}, 4},
+         })
+      r.push_back(c);
     // Chapter 5: the board's levels and points, the field's grid, clues and shapes, the ring of
     // boils, and the parts the cow, the table, the father, the toilet, the small table, the burger
     // and the two gates lead on through.

@@ -39,7 +39,8 @@ TEST(SharedPack, TheSharedTemplateKeepsTheFrescoRuleInEveryChapter) {
                                                 "ending_levels.json");
   ASSERT_FALSE(err.has_value()) << err->message;
   EXPECT_TRUE(amb::frescoFaults(runtime.library()).empty());
-  // The test chapters are the shared template alone: of the rows, only the memory pictures' apply.
+  // The template holds the shared scenes and the memory picture, not a chapter's own puzzles:
+  // only the memory rows apply to it.
   std::vector<amb::ProgressClip> memoryRows;
   for (const amb::ProgressClip& row : amb::progressClips()) {
     const amb::ObjectsClass::Memory m = amb::ObjectsClass::memoryOf(row.chapter);

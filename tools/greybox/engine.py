@@ -4,13 +4,10 @@
 The Manager's art with its four arrows, the inventory panel with its caption
 and expand arrow, the slot box with its frames, one placeholder picture
 symbol per chapter that has no pack of its own yet (inventItem2 .. inventItem10,
-a caption per item number; a chapter with its own script chapterN.py has its
-pictures in chapterN.json)
+a caption per item number; chapter 1's pictures are in chapter1.json)
 and the sounds the chapter screen plays. Run it
 after changing the layout below: tools/greybox/engine.py
 """
-import pathlib
-
 import greybox as gb
 from greybox import DIM, TEXT, WAY_FILL, WAY_LINE, child, label, polygon, rect, shapes
 
@@ -86,9 +83,9 @@ symbols["inventBoxOverlayMC"] = {
     "timeline": [shapes([rect(2, -27, 41, 54, "#ffffff30", None, None)])],
 }
 
-# Chapters with a greybox script of their own bring their own pictures.
-OWN_PACKS = {n for n in range(1, 11) if (pathlib.Path(__file__).resolve().parent / f"chapter{n}.py").exists()}
-for chapter in (n for n in range(2, 11) if n not in OWN_PACKS):
+for chapter in range(2, 11):
+    if (gb.ROOT / "assets" / f"chapter{chapter}.json").exists():
+        continue  # the chapter's own pack has its pictures
     timeline = [shapes([rect(7, -17, 31, 30, ITEM_FILL, "#c8ccd2"), label("item", 22.5, -16, 11)])]
     for n in range(1, ITEM_NUMBERS + 1):
         timeline.append(shapes([label(str(n), 22.5, -3, 13)], n))
