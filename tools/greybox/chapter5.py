@@ -19,7 +19,6 @@ understands, one per frame. Layout rules (checked by tests/chapters/greybox_test
 
 Run:  tools/greybox/chapter5.py  (rewrites assets/chapter5.json)
 """
-import json
 import os
 import sys
 
@@ -555,21 +554,14 @@ names = {3: "bucket", 4: "bucket with milk", 8: "cheese", 14: "raw beef", 15: "k
          51: "wrap", 52: "bandage", 65: "knife"}
 colors = {45: "#101014", 65: PICK, 14: MEAT, 16: MEAT, 19: "#6a4030"}
 
-# Every sound the chapter's handlers play. Sounds another manifest of the pack already defines
-# (the shared objects', the engine's, another chapter's) are left to it: a pack defines a name once.
+# Every sound the chapter's handlers play (the shared module leaves out those another manifest
+# of the pack already defines: a pack defines a name once).
 chapter_sounds = [
     "slime", "spirit", "rustle", "squishy_short", "squishy", "event_complete", "pop", "pop2", "pop3", "pickup",
     "sizzle", "voice5hungry", "woosh", "eat", "slide_wood", "fart", "voice5burger", "rip", "voice5gouda",
     "voice5headache", "voice5meat", "unlock", "unlock2", "cow", "pour", "error", "water_bubbles", "wood_slide",
     "wood", "scary", "sick_goat",
 ]
-ASSETS = gb.ROOT / "assets"
-elsewhere = set()
-for manifest in sorted(ASSETS.glob("*.json")):
-    if manifest.name == "chapter5.json":
-        continue
-    elsewhere.update(json.loads(manifest.read_text(encoding="utf-8")).get("symbols", {}))
-own_sounds = [s for s in chapter_sounds if s + "MC" not in elsewhere]
 
 chapter.write(FRAMES, scene_caps, widths, items, shared.shared_scene_entries(), shared.memory_entry(5, 52),
-              names, colors, own_sounds)
+              names, colors, chapter_sounds)
