@@ -72,11 +72,12 @@ TEST(AllPacks, NoSymbolNameIsClaimedByTwoManifests) {
 
 TEST(AllPacks, ANameClaimedTwiceIsNamedWithBothFiles) {
   testcommon::TempDir dir;
-  std::ofstream(dir.file("chapter5.json")) << R"({"symbols": {"potMC": {"kind": "clip"}, "level_5": {"kind": "clip"}}})";
-  std::ofstream(dir.file("chapter7.json")) << R"({"symbols": {"level_7": {"kind": "clip"}, "potMC": {"kind": "clip"}}})";
+  std::ofstream(dir.file("chapter5.json")) << R"({"symbols": {"potMC": {"kind": "clip"}, "x5": {"kind": "clip"}}})";
+  std::ofstream(dir.file("chapter7.json")) << R"({"symbols": {"x7": {"kind": "clip"}, "potMC": {"kind": "clip"}}})";
   std::ofstream(dir.file("chapter8.json")) << "{\"symbols\": [";
-  EXPECT_EQ(sharedNames(dir.str()), (std::vector<std::string>{"symbol 'potMC' is defined in chapter5.json and in chapter7.json",
-                                                               "chapter8.json: not a manifest"}));
+  const std::vector<std::string> expected = {"symbol 'potMC' is defined in chapter5.json and in chapter7.json",
+                                             "chapter8.json: not a manifest"};
+  EXPECT_EQ(sharedNames(dir.str()), expected);
 }
 
 TEST(AllPacks, TheShippedPackHasEveryChapterItHoldsAndNoFault) {
