@@ -75,6 +75,7 @@ bool DesktopFrontEnd::open(const Config& c, std::shared_ptr<FontLibrary> fonts, 
 void DesktopFrontEnd::attach(rt::Runtime* rt, DesktopSystemService* system) {
   rt_ = rt;
   system_ = system;
+  forceDraw();
 }
 
 void DesktopFrontEnd::record(play::ScriptRecorder* recorder, Game* game) {
@@ -98,6 +99,7 @@ rt::Point DesktopFrontEnd::windowToStage(double wx, double wy) const {
 
 void DesktopFrontEnd::toggleFullscreen() {
   if (rt_) rt_->system().setFullscreen(!rt_->system().isFullscreen());
+  forceDraw();
 }
 
 void DesktopFrontEnd::pointerMoved(double wx, double wy) {
@@ -183,15 +185,25 @@ bool DesktopFrontEnd::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_LEAVE: windowChanged(WindowChange::PointerLeft); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: windowChanged(WindowChange::FocusLost); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: windowChanged(WindowChange::FocusGained); break;
+        // The window's pixels may be gone or of another size: draw anew.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: forceDraw(); break;
         default: break;
       }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: forceDraw(); break;
     default: break;
   }
   return true;
 }
 
 void DesktopFrontEnd::tick() {
+  const Uint64 start = SDL_GetPerformanceCounter();
   rt_->tick();
   if (recorder_ && game_) recorder_->ticked(*game_);
   // The game's debug lines go to the log.
@@ -201,6 +213,9 @@ void DesktopFrontEnd::tick() {
     t.clear();
   }
   if (system_) system_->reapChildren();
+  ++stats_.ticks;
+  stats_.tick.add(static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                  static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
 void DesktopFrontEnd::updateCursor() {
@@ -223,15 +238,39 @@ void DesktopFrontEnd::draw() {
 
 void DesktopFrontEnd::present() { SDL_RenderPresent(renderer_); }
 
+bool DesktopFrontEnd::frame() {
+  if (!rt_) return false;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  bool drew = true;
+  if (forceDraw_)
+    stage_->drawFrame(rt_->stage(), letterbox());
+  else
+    drew = stage_->drawFrameIfChanged(rt_->stage(), letterbox());
+  const Uint64 drawn = SDL_GetPerformanceCounter();
+  if (!drew) {
+    ++stats_.framesSkipped;
+    stats_.check.add(static_cast<double>(drawn - start) / freq);
+    return false;
+  }
+  forceDraw_ = false;
+  present();
+  ++stats_.framesDrawn;
+  stats_.draw.add(static_cast<double>(drawn - start) / freq);
+  stats_.present.add(static_cast<double>(SDL_GetPerformanceCounter() - drawn) / freq);
+  return true;
+}
+
 void DesktopFrontEnd::run() {
   FrameClock clock(rt::Runtime::kTickSeconds);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   SDL_Event e;
   for (;;) {
-    // Sleep in the event queue until the next tick is due.
+    // Sleep in the event queue until the next tick is due (rounded up: a
+    // wake-up just before it would only spin).
     const double wait = clock.untilNext();
-    if (wait > 0.001 && SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(wait * 1000)))) {
+    if (wait > 0 && SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(wait * 1000))))) {
       if (!handle(e)) return;
     }
     while (SDL_PollEvent(&e))
@@ -242,8 +281,7 @@ void DesktopFrontEnd::run() {
     for (int i = 0; i < n; ++i) tick();
     if (n > 0) {
       updateCursor();
-      draw();
-      present();
+      frame();
     }
   }
 }
@@ -368,6 +406,7 @@ int runWithSdl(const DesktopOptions& o) {
     return 0;
   }
   fe.run();
+  if (o.stats) std::fputs(fe.stats().report().c_str(), stdout);
   system->setWindow(nullptr);
   if (recorder) recorder->finish(*game);
   // Nothing is written on the way out: the record is saved only at the

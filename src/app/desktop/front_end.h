@@ -4,11 +4,17 @@
 // second, fixed step), mouse and touch input in stage units, F11 and
 // Alt+Enter for full screen, focus changes as the application's activate
 // and deactivate events.
+//
+// The game ticks 30 times a second; a frame is drawn and presented after
+// ticks only when the picture changed (or a draw was forced: the first frame,
+// exposure, a new size, full screen), so a still screen costs next to
+// nothing.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/desktop/frame_stats.h"
 #include "app/desktop/letterbox.h"
 #include "platform/runtime.h"
 
@@ -73,8 +79,21 @@ public:
   void touched(bool begin, double wx, double wy);
   void keyPressed(Key k, bool alt);
   void windowChanged(WindowChange c);
+
+  // Draws and presents the stage if it changed since the frame drawn last,
+  // or if a draw was forced; returns whether it drew.
+  bool frame();
+  // Makes the next frame() draw and present whatever changed: for the first
+  // frame of a session, a screenshot, and after the window's pixels were
+  // lost (exposure, resize, full screen). Set when the front end is attached.
+  void forceDraw() { forceDraw_ = true; }
+  bool drawForced() const { return forceDraw_; }
+  // Draws the stage into the back buffer now, changed or not (no present).
   void draw();
   void present();
+
+  // What the loop measured so far (--stats).
+  const LoopStats& stats() const { return stats_; }
 
   // Where the stage sits in the drawable area and the window-to-drawable
   // factors (differ from 1 on high-density displays).
@@ -99,6 +118,8 @@ private:
   bool handShown_ = false;
   play::ScriptRecorder* recorder_ = nullptr;
   Game* game_ = nullptr;
+  bool forceDraw_ = true;
+  LoopStats stats_;
 };
 
 // main() of the desktop program: parses the arguments, opens the window,

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/desktop/log.h"
 
@@ -12,18 +16,52 @@ namespace app {
 
 namespace {
 int mixVolume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+// Keeps standard error quiet while the audio libraries look for a device:
+// without one they print their own lines of errors there, and the program
+// says what happened in one line of its log instead.
+class QuietStandardError {
+public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      ::dup2(saved_, STDERR_FILENO);
+      ::close(saved_);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 MixerSoundOutput::MixerSoundOutput(bool mute) {
   if (mute) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logLine(std::string("sound: no audio (") + SDL_GetError() + "); the game runs silent");
-    return;
+  std::string failure;
+  {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = std::string("sound: no audio (") + SDL_GetError() + "); the game runs silent";
+    } else {
+      startedAudio_ = true;
+      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        failure = std::string("sound: the audio device could not be opened (") + Mix_GetError() +
+                  "); the game runs silent";
+    }
   }
-  startedAudio_ = true;
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    logLine(std::string("sound: the audio device could not be opened (") + Mix_GetError() + "); the game runs silent");
+  if (!failure.empty()) {
+    logLine(failure);
     return;
   }
   open_ = true;
@@ -31,6 +69,7 @@ MixerSoundOutput::MixerSoundOutput(bool mute) {
 }
 
 MixerSoundOutput::~MixerSoundOutput() {
+  QuietStandardError quiet;
   if (open_) {
     Mix_HaltChannel(-1);
     for (auto& [file, c] : chunks_)
