@@ -27,6 +27,7 @@ double DurationStats::median() const {
   for (int i = 0; i < kBuckets; ++i) {
     seen += buckets_[static_cast<std::size_t>(i)];
     if (seen >= middle) {
+      if (i == 0) return shortest_;  // at most 0.1 microseconds
       const double mid = kShortest * std::pow(kStep, i + 0.5);
       return std::clamp(mid, shortest_, worst_);
     }
