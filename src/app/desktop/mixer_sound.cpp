@@ -45,7 +45,7 @@ private:
 
 }  // namespace
 
-MixerSoundOutput::MixerSoundOutput(bool mute) {
+MixerSoundOutput::MixerSoundOutput(bool mute, std::size_t chunkBudget) : chunkBudget_(chunkBudget) {
   if (mute) return;
   std::string failure;
   {
@@ -72,8 +72,8 @@ MixerSoundOutput::~MixerSoundOutput() {
   QuietStandardError quiet;
   if (open_) {
     Mix_HaltChannel(-1);
-    for (auto& [file, c] : chunks_)
-      if (c) Mix_FreeChunk(c);
+    for (auto& [file, f] : chunks_)
+      if (f.chunk) Mix_FreeChunk(f.chunk);
     Mix_CloseAudio();
   }
   if (startedAudio_) {
@@ -84,11 +84,47 @@ MixerSoundOutput::~MixerSoundOutput() {
 
 Mix_Chunk* MixerSoundOutput::chunk(const std::string& file) {
   auto it = chunks_.find(file);
-  if (it != chunks_.end()) return it->second;
-  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
-  if (!c) logLine("sound: cannot load " + file + ": " + Mix_GetError() + "; it plays silent");
-  chunks_.emplace(file, c);
+  if (it == chunks_.end()) {
+    LoadedFile f;
+    f.chunk = Mix_LoadWAV(file.c_str());
+    if (f.chunk)
+      chunkBytes_ += f.chunk->alen;
+    else
+      logLine("sound: cannot load " + file + ": " + Mix_GetError() + "; it plays silent");
+    it = chunks_.emplace(file, f).first;
+  }
+  it->second.used = ++starts_;
+  Mix_Chunk* c = it->second.chunk;
+  if (c) trimChunks(c);
   return c;
+}
+
+bool MixerSoundOutput::sounding(const Mix_Chunk* c) const {
+  for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch)
+    if (Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == c) return true;
+  return false;
+}
+
+void MixerSoundOutput::trimChunks(const Mix_Chunk* keep) {
+  while (chunkBytes_ > chunkBudget_) {
+    // The file started longest ago that is not sounding now goes.
+    auto oldest = chunks_.end();
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+      const Mix_Chunk* c = it->second.chunk;
+      if (!c || c == keep || sounding(c)) continue;
+      if (oldest == chunks_.end() || it->second.used < oldest->second.used) oldest = it;
+    }
+    if (oldest == chunks_.end()) return;  // everything held is sounding
+    chunkBytes_ -= oldest->second.chunk->alen;
+    Mix_FreeChunk(oldest->second.chunk);
+    chunks_.erase(oldest);
+  }
+}
+
+std::size_t MixerSoundOutput::loadedFiles() const {
+  std::size_t n = 0;
+  for (const auto& [file, f] : chunks_) n += f.chunk ? 1 : 0;
+  return n;
 }
 
 int MixerSoundOutput::freeChannel() {

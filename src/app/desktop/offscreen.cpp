@@ -76,6 +76,10 @@ bool OffscreenCanvas::drawStageIfChanged(rt::DisplayObject& stage) {
   return drew;
 }
 
+void OffscreenCanvas::present() {
+  if (impl_->window && impl_->renderer) SDL_RenderPresent(impl_->renderer);
+}
+
 std::uint64_t OffscreenCanvas::framesDrawn() const { return ok() ? impl_->stage->framesDrawn() : 0; }
 
 StageRenderer* OffscreenCanvas::renderer() { return impl_->stage.get(); }

@@ -35,6 +35,9 @@ public:
   // The same when the picture differs from the one drawn last (always the
   // first time); returns whether it drew.
   bool drawStageIfChanged(rt::DisplayObject& stage);
+  // Presents what was drawn, as a window does after each frame (the
+  // accelerated canvas; nothing for the software one).
+  void present();
   // Frames the canvas's renderer has drawn.
   std::uint64_t framesDrawn() const;
   StageRenderer* renderer();
