@@ -5,7 +5,9 @@
 #include <numbers>
 
 #include "platform/runtime.h"
+#include "engine/Manager.h"
 #include "shell/Main.h"
+#include "shell/Sounds.h"
 
 namespace amb {
 
@@ -39,7 +41,7 @@ ChapterPtr ChapterRegistry::create(const std::string& name, int levelNum, Main& 
 // The skeleton
 
 ChapterBase::ChapterBase(int level, Main& stage, Manager& world)
-    : levelNum(level), thisStage(&stage), thisWorld(&world) {
+    : SceneOwner(&stage, &world), levelNum(level) {
   const std::string symbol = ChapterRegistry::nameOf(level);
   name = symbol;
   if (auto sym = rt::runtime().library().clip(symbol)) bindSymbol(sym);
@@ -51,7 +53,7 @@ ChapterBase::ChapterBase(int level, Main& stage, Manager& world)
   addedListener_ = on(rt::EventType::AddedToStage, [this](rt::Event&) { off(addedListener_); });
 }
 
-ChapterBase::~ChapterBase() { life.end(); }
+ChapterBase::~ChapterBase() { endSteps(); }
 
 void ChapterBase::createWereld(int pos, const ItemTable& array, rt::Value worldArray) {
   itemArray = array;
@@ -86,7 +88,7 @@ void ChapterBase::update() {
 }
 
 void ChapterBase::remove() {
-  life.end();
+  endSteps();
   if (objectClass) objectClass->remove();
   objectClass.reset();
   dragThing.reset();
@@ -95,14 +97,6 @@ void ChapterBase::remove() {
   itemArray.fill(nullptr);
   thisStage = nullptr;
   thisWorld = nullptr;
-}
-
-bool ChapterBase::clickedOn(const rt::DisplayObject* clip) const {
-  if (!clip) {
-    rt::trace("NO ITEM TO CLICK");
-    return false;
-  }
-  return clip->hitTestPoint(mouseX(), mouseY());
 }
 
 void ChapterBase::rule(int pos, int itemNum, On onCall, Action action, Test test) {
@@ -132,8 +126,74 @@ void ChapterBase::clickEiland() {
   thisWorld->moveRoom(2);
 }
 
-double ChapterBase::mouseX() const { return rt::runtime().stage().mouseX(); }
-double ChapterBase::mouseY() const { return rt::runtime().stage().mouseY(); }
+// ---------------------------------------------------------------------------
+// The chapter verbs
+
+void ChapterBase::sound(const std::string& name, double volume) const { Sounds::playSound(name, volume); }
+
+void ChapterBase::talk(const std::string& text, const std::string& key, int style) const {
+  if (thisStage) thisStage->openTalking(text, style, key);
+}
+
+double ChapterBase::info(int row, int slot) const {
+  if (!thisWorld) return 0;
+  return thisWorld->worldInfoArray.get(static_cast<std::size_t>(row)).num(static_cast<std::size_t>(slot));
+}
+
+void ChapterBase::setInfo(int row, int slot, double value) {
+  if (thisWorld)
+    thisWorld->worldInfoArray.listAt(static_cast<std::size_t>(row)).set(static_cast<std::size_t>(slot), value);
+}
+
+double ChapterBase::state(int pos, int itemNum) const { return thisWorld ? thisWorld->itemState(pos, itemNum) : 0; }
+
+void ChapterBase::startDrag(rt::Clip* c, bool horizontal, double min, double max) {
+  if (!c || !thisWorld) return;
+  double ax = 0, ay = 0;
+  const rt::DisplayObject* p = c->parent();
+  for (int i = 0; i < 3 && p; ++i, p = p->parent()) {
+    ax += p->x;
+    ay += p->y;
+  }
+  if (horizontal) {
+    c->setVar("minX", min);
+    c->setVar("maxX", max);
+  } else {
+    c->setVar("minY", min);
+    c->setVar("maxY", max);
+  }
+  c->setVar("boundery", 1);
+  c->setVar("startX", c->x - (mouseX() - ax));
+  c->setVar("startY", c->y - (mouseY() - ay));
+  thisWorld->dragThing = c->self();
+}
+
+void ChapterBase::moveTo(int pos) {
+  if (thisWorld) thisWorld->moveRoom(pos);
+}
+
+void ChapterBase::setFrame(rt::Clip* it, int frame) {
+  if (thisWorld && it) thisWorld->setFrame(it, frame);
+}
+
+bool ChapterBase::give(int itemNum) {
+  if (!thisWorld) return false;
+  if (thisWorld->setInventory(itemNum, true)) return true;
+  rt::trace("INVENTORY FULL " + std::to_string(itemNum));
+  return false;
+}
+
+void ChapterBase::useItem() {
+  if (thisWorld) thisWorld->useItem();
+}
+
+bool ChapterBase::holds(int itemNum) const {
+  if (!thisWorld) return false;
+  const rt::Value& list = thisWorld->inventNumArray;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list.integer(i) == itemNum) return true;
+  return false;
+}
 
 // ---------------------------------------------------------------------------
 // Rotation drag

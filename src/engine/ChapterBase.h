@@ -14,10 +14,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Manager.h"
 #include "engine/ObjectsClass.h"
+#include "engine/SceneOwner.h"
 #include "platform/display.h"
 #include "platform/liveness.h"
 #include "platform/value.h"
@@ -26,7 +28,7 @@ namespace amb {
 
 class Main;
 
-class ChapterBase : public rt::Clip {
+class ChapterBase : public rt::Clip, public SceneOwner {
 public:
   static constexpr int kItemNames = 111;
 
@@ -46,15 +48,10 @@ public:
   // Ends the visit: the shared objects are removed and every reference is
   // dropped, so pending delayed steps do nothing.
   virtual void remove();
-  // Whether the clip exists and its shape holds Main's pointer position.
-  bool clickedOn(const rt::DisplayObject* clip) const;
-
   // 111 English inventory item names, "???" where an item has none.
   std::vector<std::string> itemNameArray;
 
   int levelNum = 0;
-  Main* thisStage = nullptr;
-  Manager* thisWorld = nullptr;
   std::unique_ptr<ObjectsClass> objectClass;
   std::int32_t lockTime = 0;
   // The clip being turned by a rotation drag (its `startR` set on the press).
@@ -62,10 +59,6 @@ public:
   rt::DisplayPtr dragThing, drawThing, drawThing2;
   // The scene item table this visit was set up with.
   ItemTable itemArray{};
-
-  // The owner token of the visit's delayed steps.
-  rt::Liveness life;
-  bool live() const { return thisWorld != nullptr; }
 
   // Rotation drag. The pointer's angle about a centre, in degrees:
   // atan2(px - cx, py - cy), 0 straight below the centre.
@@ -120,9 +113,31 @@ protected:
   // The island entry, the same in every chapter: the pointer's stage x over
   // 680 becomes the island click fraction and the main panorama opens.
   void clickEiland();
-  // The pointer position of Main in stage units.
-  double mouseX() const;
-  double mouseY() const;
+
+  // --- The chapter verbs ---
+  // The timing verbs (guarded, opts, to, from, after, animateChild), the
+  // child look-ups (child, kid, keep) and clickedOn come from SceneOwner.
+  // Plays one of the chapter's sound effects.
+  void sound(const std::string& name, double volume) const;
+  // Opens the talking bar with an English line and its translation key.
+  void talk(const std::string& text, const std::string& key, int style = 1) const;
+  // Slot `slot` of row `row` of the chapter state table.
+  double info(int row, int slot) const;
+  void setInfo(int row, int slot, double value);
+  // The stored state of item `itemNum` of scene `pos`.
+  double state(int pos, int itemNum) const;
+  // Starts a drag of a clip on one axis, held within [min, max].
+  void startDrag(rt::Clip* c, bool horizontal, double min, double max);
+  void moveTo(int pos);
+  // Shows and records a frame of a scene item.
+  void setFrame(rt::Clip* item, int frame);
+  // Puts an item into the inventory. False, with the trace line
+  // "INVENTORY FULL <n>", when every slot is taken: the step that gives
+  // must then record nothing and end, so that the next click tries again.
+  bool give(int itemNum);
+  // Takes the selected item out of the inventory.
+  void useItem();
+  bool holds(int itemNum) const;
 
 private:
   rt::ListenerId addedListener_ = 0;

@@ -33,7 +33,7 @@ void Manager::install(ShellClasses& classes) {
 
 Manager::Manager(int level, rt::Value items, rt::Value states, rt::Value invent, Main& m)
     : main(&m), setItemArray(std::move(items)), worldInfoArray(std::move(states)), inventLoadArray(std::move(invent)) {
-  // 1.
+  // 1. The clip, its arrows and the two tables.
   levelNum = level;
   name = "Manager";
   if (auto sym = R().library().clip("Manager")) bindSymbol(sym);
@@ -72,7 +72,7 @@ Manager::Manager(int level, rt::Value items, rt::Value states, rt::Value invent,
     upListener_ = on(rt::EventType::MouseUp, [this](rt::Event&) { stageMouseUp(); });
   }
 
-  // 6.
+  // 6. The stage-entry hook (the first scene is built there).
   addedListener_ = on(rt::EventType::AddedToStage, [this](rt::Event&) { addedToStage(); });
 
   // 7. The black layer, opaque, on top.
@@ -125,17 +125,17 @@ void Manager::chapterTenMusic(int num) {
 
 void Manager::makePos(int num) {
   if (removed_ || !main) return;
-  // 1.
+  // 1. Chapter 10 switches its music by scene.
   if (levelNum == kChapterTen) chapterTenMusic(num);
-  // 2.
+  // 2. The ambient loop and music volume of the new scene.
   makeVolumeMusic(num);
-  // 3.
+  // 3. No press carries over into the new scene.
   mouseDown = false;
-  // 4.
+  // 4. Where the panorama being left was scrolled to.
   if (currentPos >= 0 && currentPos <= kPanoramas && wereld) lastX[static_cast<std::size_t>(currentPos)] = offset();
-  // 5.
+  // 5. The move is done: another may start.
   nowMoving = false;
-  // 6.
+  // 6. The old scene object ends and leaves the display.
   if (wereld) {
     ChapterPtr old = std::move(wereld);
     old->remove();
@@ -145,21 +145,21 @@ void Manager::makePos(int num) {
   // 7, 8.
   lastPos = currentPos;
   makePrevious(num);
-  // 9.
+  // 9. The new position, recorded for the next start.
   currentPos = num;
   main->progressArray.listAt(5).set(static_cast<std::size_t>(std::max(levelNum, 0)), num);
-  // 10.
+  // 10. An open thought bubble closes.
   if (wolkje) {
     if (wolkje->parent()) wolkje->parent()->removeChild(wolkje.get());
     wolkje.reset();
   }
-  // 11.
+  // 11. Without a chapter class or clip nothing is built.
   const std::string className = ChapterRegistry::nameOf(levelNum);
   if (!ChapterRegistry::has(className)) {
     rt::trace("WORLD NOT AVAILABLE");
     return;
   }
-  // 12.
+  // 12. The scene object of the new position.
   wereld = ChapterRegistry::create(className, levelNum, *main, *this);
   if (!wereld) {
     rt::trace("WORLD NOT AVAILABLE");
@@ -167,13 +167,13 @@ void Manager::makePos(int num) {
   }
   wereld->gotoAndStop(num);
   wereld->stop();
-  // 13.
+  // 13. How far the new scene scrolls.
   maxX = num >= 0 && num <= kPanoramas ? stageBreed[static_cast<std::size_t>(num)] : 0;
-  // 14.
+  // 14. No item stays pressed.
   clickedItem.reset();
-  // 15.
+  // 15. The black layer fades out.
   R().tweens().to(blackLayer, basicTime * fadeTime, {{rt::Prop::Alpha, 0}});
-  // 16.
+  // 16. Particles drift in at high graphics quality.
   if (main->high_performance <= 2) {
     for (int i = 0; i < 2; ++i) {
       const double px = rt::random() * 800;
@@ -181,9 +181,9 @@ void Manager::makePos(int num) {
       createParticle(0, px, py);
     }
   }
-  // 17.
+  // 17. The scene's item clips by their names, with their stored states.
   fillItemArray();
-  // 18.
+  // 18. A panorama opens at its stored offset (the island click sets scene 2's).
   if (num >= 1 && num <= kPanoramas) {
     const double fraction = worldInfoArray.get(1).num(1);
     const double off = num == 2 && fraction != 0 ? -600 * fraction : lastX[static_cast<std::size_t>(num)];
@@ -191,26 +191,26 @@ void Manager::makePos(int num) {
     placeDepthItems(false);
   }
   placedOffset_ = offset();
-  // 19.
+  // 19. The island click fraction is used once.
   worldInfoArray.listAt(1).set(1, 0);
-  // 20.
+  // 20. The chapter's own set-up of the scene.
   {
     ChapterPtr w = wereld;
     w->createWereld(num, itemArray, worldInfoArray.listAt(static_cast<std::size_t>(num)));
     if (w != wereld) return;  // the set-up ended the screen
   }
-  // 21.
+  // 21. The scene goes under the arrows and the panel.
   addChildAt(wereld, 0);
-  // 22.
+  // 22. The arrows the scene shows.
   setArrows(num);
-  // 23.
+  // 23. Every 16th entry asks for a save.
   if (saveIval > 15) {
     saveIval = 0;
     savingProgress();
   } else {
     ++saveIval;
   }
-  // 24.
+  // 24. Main keeps the chapter as the one to resume.
   main->saveGame(levelNum);
 }
 
@@ -305,15 +305,15 @@ int Manager::getPrevious() const {
 
 void Manager::moveRoom(int num, int, bool, int) {
   if (!main) return;
-  // 1.
+  // 1. The talking bar closes.
   if (main->runningTalking()) main->closeTalking();
-  // 2.
+  // 2. One move at a time, to a real position.
   if (nowMoving) return;
   if (!validPosition(num)) {
     rt::trace("moveRoom: " + std::to_string(num) + " is no scene position");
     return;
   }
-  // 3.
+  // 3. The black layer fades in; the scene is rebuilt under it.
   nowMoving = true;
   rt::TweenOptions o;
   o.onComplete = life.guard([this, num] { makePos(num); });
@@ -346,17 +346,17 @@ void Manager::savingProgress() {
 void Manager::remove() {
   if (removed_) return;
   removed_ = true;
-  // 1.
+  // 1. The achievement notice goes.
   if (lijstje) {
     if (lijstje->parent()) lijstje->parent()->removeChild(lijstje.get());
     lijstje.reset();
   }
-  // 2.
+  // 2. The thought bubble goes.
   if (wolkje) {
     if (wolkje->parent()) wolkje->parent()->removeChild(wolkje.get());
     wolkje.reset();
   }
-  // 3.
+  // 3. The scene object ends.
   if (wereld) {
     ChapterPtr old = std::move(wereld);
     old->remove();
@@ -365,18 +365,18 @@ void Manager::remove() {
   itemArray.fill(nullptr);
   clickedItem.reset();
   dragThing.reset();
-  // 4.
+  // 4. The overlay goes.
   if (overLay) {
     if (overLay->parent()) overLay->parent()->removeChild(overLay.get());
     overLay.reset();
   }
-  // 5.
+  // 5. Input stops.
   off(downListener_);
   off(upListener_);
   if (leaveListener_) R().stage().off(leaveListener_);
   leaveListener_ = 0;
   slideTween_.kill();
-  // 6.
+  // 6. The screen leaves the display; Main is dropped.
   Screen::remove();
   main = nullptr;
 }

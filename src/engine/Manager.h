@@ -60,6 +60,16 @@ public:
   static constexpr double inventHeight = 450.0 / 7.0;
   static constexpr double inventY = 30;
   static constexpr double kPanelStartX = 755;
+  // The fixed zones of the screen, in stage units: a release there goes to the
+  // zone, never to an item. The side arrows of a panorama: x below kArrowLeftX
+  // or above kArrowRightX, y between kArrowTop and kArrowBottom (a press marks
+  // an arrow only between kArrowPressTop and kArrowPressBottom); the back
+  // arrow: y above kBackTop, x between kBackLeft and kBackRight; the
+  // inventory: x above the panel's x less kPanelReach.
+  static constexpr double kArrowLeftX = 50, kArrowRightX = 650, kArrowTop = 140, kArrowBottom = 340;
+  static constexpr double kArrowPressTop = 210, kArrowPressBottom = 270;
+  static constexpr double kBackTop = 440, kBackLeft = 300, kBackRight = 400;
+  static constexpr double kPanelReach = 50;
 
   // --- Chapter runner ---
   Main* main = nullptr;
@@ -75,7 +85,9 @@ public:
   bool nowMoving = false;
   int saveIval = 0;
   bool dropsMusic = false, hornsMusic = false, forestMusic = false;
-  std::array<double, 14> stageBreed{0, 0, 600, 370, 370, 370, 0, 0, 0, 0, 0, 0, 0, 0};
+  // How far each panorama scrolls (position 2: 600; 3 to 5: 370), as the chapter screen opens.
+  static constexpr std::array<double, 14> kStageBreed{0, 0, 600, 370, 370, 370, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::array<double, 14> stageBreed = kStageBreed;
   std::array<double, 11> lastX{0, 0, 0, 0, 0, -370, 0, 0, 0, 0, 0};
   double maxX = 0;
   int stageWidth = 800, stageHeight = 480;
@@ -140,7 +152,10 @@ public:
   double itemState(int pos, int item) const;
 
   // --- Inventory ---
-  void setInventory(int num, bool in = false, int chosenPlace = -1);
+  // Puts item `num` in (the first free slot, or `chosenPlace`) or takes slot
+  // `num` out. Whether it did: false when every slot is taken or the slot
+  // does not exist (and nothing changes then).
+  bool setInventory(int num, bool in = false, int chosenPlace = -1);
   void useItem(rt::DisplayObject* item = nullptr);
   void loadInventory(rt::Value array);
 

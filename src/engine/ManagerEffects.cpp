@@ -178,13 +178,13 @@ void Manager::closeWolkje() {
 
 void Manager::openAchievement(int num, double, double) {
   if (!main) return;
-  // 1.
+  // 1. Only an achievement won now shows a notice.
   if (!main->winAchievement(num)) return;
-  // 2.
+  // 2. One notice at a time.
   if (lijstje) return;
-  // 3.
+  // 3. Its sound.
   Sounds::playSound("twinkle", 0.5);
-  // 4.
+  // 4. The notice, placed by the achievement.
   rt::ClipPtr notice = R().library().createClip("lijstjeMC");
   if (!notice) notice = rt::make<rt::Clip>();
   notice->name = "lijstje";
@@ -194,7 +194,7 @@ void Manager::openAchievement(int num, double, double) {
   notice->x = central ? 340 : 580;
   notice->y = central ? 190 : 180;
   notice->scaleX = notice->scaleY = 1.2;
-  // 5.
+  // 5. Its picture fades in.
   if (rt::Clip* binnen = notice->child<rt::Clip>("binnen")) {
     binnen->gotoAndStop(num + 1);
     R().tweens().from(binnen->self(), 2, {{rt::Prop::Alpha, 0}});
@@ -203,7 +203,7 @@ void Manager::openAchievement(int num, double, double) {
   addChild(notice);
   notice->play();
   lijstje = notice;
-  // 7.
+  // 7. It fades out after 3 seconds.
   rt::TweenOptions o;
   o.delay = 3;
   o.onComplete = life.guard([this, w = std::weak_ptr<rt::TweenTarget>(notice)] {

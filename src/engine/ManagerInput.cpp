@@ -46,62 +46,64 @@ void Manager::stageMouseUp() { clickUp(); }
 
 void Manager::clickDown() {
   if (!wereld || removed_) return;
-  // 1.
+  // 1. Nothing while the black layer is mostly shown.
   if (blackLayer->alpha > 0.3) return;
   const double mx = R().stage().mouseX();
   const double my = R().stage().mouseY();
-  // 2.
+  // 2. A press starts: a possible swipe, a view drag.
   mouseDown = true;
   moveSpeed = 0;
   hitX = mx;
   wereldX = offset();
   for (rt::DisplayObject* a : {pijlL, pijlR, pijlD, pijlU})
     if (a) a->setVar("hit", false);
-  // 3.
-  if (mx > panelX() - 50) {
+  // 3. The inventory, or an arrow under the press.
+  if (mx > panelX() - kPanelReach) {
     selectInventory(false);
-  } else if (mx > 650 && my > 210 && my < 270 && currentPos < 100 && shown(pijlR)) {
+  } else if (mx > kArrowRightX && my > kArrowPressTop && my < kArrowPressBottom && currentPos < 100 && shown(pijlR)) {
     pijlR->setVar("hit", true);
-  } else if (mx < 50 && my > 210 && my < 270 && currentPos < 100 && shown(pijlL)) {
+  } else if (mx < kArrowLeftX && my > kArrowPressTop && my < kArrowPressBottom && currentPos < 100 && shown(pijlL)) {
     pijlL->setVar("hit", true);
-  } else if (my > 440 && mx > 300 && mx < 400 && shown(pijlD) && pijlD->alpha >= 0.5) {
+  } else if (my > kBackTop && mx > kBackLeft && mx < kBackRight && shown(pijlD) && pijlD->alpha >= 0.5) {
     pijlD->setVar("hit", true);
   }
-  // 4.
+  // 4. The item under the press gets the press call.
   clickItem(false);
 }
 
 void Manager::clickUp() {
   if (!wereld || removed_) return;
-  // 1.
+  // 1. Nothing while the black layer is mostly shown.
   if (blackLayer->alpha > 0.3) return;
   const double mx = R().stage().mouseX();
   const double my = R().stage().mouseY();
-  // 2.
+  // 2. A release on the thought bubble closes it.
   if (wolkje && wolkje->hitTestPoint(mx, my)) closeWolkje();
-  // 3.
+  // 3. The press ends.
   mouseDown = false;
-  // 4.
-  if (mx > panelX() - 50) {
+  // 4. The release goes to a zone (inventory, back arrow, side arrows) or to the item.
+  if (mx > panelX() - kPanelReach) {
     selectInventory(true);
-  } else if (my > 440 && mx > 300 && mx < 400 && currentPos > 1 && shown(pijlD) && hit(pijlD)) {
+  } else if (my > kBackTop && mx > kBackLeft && mx < kBackRight && currentPos > 1 && shown(pijlD) && hit(pijlD)) {
     moveRoom(getPrevious(), -1, true);
-  } else if (mx > 650 && my > 140 && my < 340 && currentPos <= kPanoramas && shown(pijlR) && hit(pijlR)) {
+  } else if (mx > kArrowRightX && my > kArrowTop && my < kArrowBottom && currentPos <= kPanoramas && shown(pijlR) &&
+             hit(pijlR)) {
     slideWereld(false);
-  } else if (mx < 50 && my > 140 && my < 340 && currentPos <= kPanoramas && shown(pijlL) && hit(pijlL)) {
+  } else if (mx < kArrowLeftX && my > kArrowTop && my < kArrowBottom && currentPos <= kPanoramas && shown(pijlL) &&
+             hit(pijlL)) {
     slideWereld(true);
   } else {
     if (clickedItem || dragThing) clickItem(true);
     if (wereld) createParticle(2, mx - offset(), my);
   }
-  // 5.
+  // 5. No item stays pressed.
   clickedItem.reset();
-  // 6.
+  // 6. A quick swipe slides the panorama.
   if (hitX != 0 && mouseTime < kSwipeTicks && !hit(pijlR) && !hit(pijlL)) {
     if (hitX - mx > kSwipeDistance) slideWereld(false);
     else if (hitX - mx < -kSwipeDistance) slideWereld(true);
   }
-  // 7.
+  // 7. The swipe is over.
   hitX = 0;
   mouseTime = 0;
 }
@@ -137,9 +139,9 @@ void Manager::update() {
   if (!wereld || removed_) return;
   const double mx = R().stage().mouseX();
   const double my = R().stage().mouseY();
-  // 1.
+  // 1. How long the button has been held.
   if (mouseDown) ++mouseTime;
-  // 2.
+  // 2. The pointer leaving the stage counts as a release.
   const bool outside = mx >= stageWidth || my >= stageHeight || mx <= 0 || my <= 0;
   if (outside && !mouseBuiten) {
     mouseBuiten = true;
@@ -147,7 +149,7 @@ void Manager::update() {
     mouseBuiten = false;
     mouseDown = false;
   }
-  // 3.
+  // 3. A panorama coasts after a view drag.
   if (!mouseDown && moveSpeed > 0) {
     moveSpeed -= 0.5;
   } else if (!mouseDown && moveSpeed < 0) {
@@ -156,7 +158,7 @@ void Manager::update() {
              mx < 670) {
     moveSpeed = -std::floor((offset() - (wereldX + mx - hitX)) * 0.05);
   }
-  // 4.
+  // 4. Items with a depth follow the view at their own rate.
   // The depth items also follow the last step of a slide, whose end clears
   // slidingWereld before this step runs.
   if (moveSpeed != 0 || slidingWereld || offset() != placedOffset_) {
@@ -172,17 +174,17 @@ void Manager::update() {
     placeDepthItems(true);
     placedOffset_ = x;
   }
-  // 5.
+  // 5. A moving view cancels the item press.
   if (clickedItem && std::abs(moveSpeed) >= 0.5) clickedItem.reset();
   const double off = offset();
-  // 6.
+  // 6. The side arrows fade at the panorama's ends.
   if (currentPos <= kPanoramas && pijlL && pijlR) {
     if (off >= 0 && pijlL->alpha >= 1) fadeArrow(pijlL, 0, fadeL_);
     else if (off < 0 && pijlL->alpha <= 0) fadeArrow(pijlL, 1, fadeL_);
     else if (off <= -maxX && pijlR->alpha >= 1) fadeArrow(pijlR, 0, fadeR_);
     else if (off > -maxX && pijlR->alpha <= 0) fadeArrow(pijlR, 1, fadeR_);
   }
-  // 7.
+  // 7. The back arrow shows only near the view's left end at 3, 4 and 8, its right end at 5.
   if (pijlD) {
     if (currentPos == 3 || currentPos == 4 || currentPos == 8) {
       if (off <= -10 && pijlD->alpha >= 1) fadeArrow(pijlD, 0, fadeD_);
@@ -192,14 +194,14 @@ void Manager::update() {
       else if (off < -maxX + 10 && pijlD->alpha <= 0) fadeArrow(pijlD, 1, fadeD_);
     }
   }
-  // 8.
+  // 8. A dragged clip moves toward the pointer.
   dragFollow();
-  // 9.
+  // 9. The chapter's own frame step.
   {
     ChapterPtr w = wereld;
     w->update();
   }
-  // 10.
+  // 10. A drag ends once the button is up.
   dragDrop();
 }
 

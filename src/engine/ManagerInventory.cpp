@@ -109,23 +109,23 @@ void Manager::loadInventory(rt::Value array) {
   setBreed();
 }
 
-void Manager::setInventory(int num, bool in, int chosenPlace) {
-  if (!inventory) return;
+bool Manager::setInventory(int num, bool in, int chosenPlace) {
+  if (!inventory) return false;
   if (in) {
-    // 1.1
+    // 1.1 In: the chosen slot, or the first free one.
     int slot = -1;
     if (chosenPlace >= 0) {
       if (!inSlots(chosenPlace)) {
         rt::trace("setInventory: no slot " + std::to_string(chosenPlace));
-        return;
+        return false;
       }
       slot = chosenPlace;
     } else {
       for (int s = 1; s < inventNum && slot < 0; ++s)
         if (inventNumArray.num(static_cast<std::size_t>(s)) <= 0) slot = s;
-      if (slot < 0) return;
+      if (slot < 0) return false;
     }
-    // 1.2
+    // 1.2 The item's picture, growing in at high quality.
     rt::ClipPtr pic = makePicture(num, slot);
     if (main && main->high_performance <= 2) {
       pic->scaleX = pic->scaleY = 0;
@@ -133,10 +133,10 @@ void Manager::setInventory(int num, bool in, int chosenPlace) {
       o.ease = rt::Ease::ElasticOut;
       R().tweens().to(pic, 1, {{rt::Prop::ScaleX, 1}, {rt::Prop::ScaleY, 1}}, o);
     }
-    // 1.3
+    // 1.3 The slot holds it.
     inventArray[static_cast<std::size_t>(slot)] = pic;
     inventNumArray.set(static_cast<std::size_t>(slot), num);
-    // 1.4
+    // 1.4 A new item's name shows in the caption.
     if (chosenPlace < 0 && wereld) {
       if (num >= 0 && static_cast<std::size_t>(num) < wereld->itemNameArray.size()) {
         const std::string& itemName = wereld->itemNameArray[static_cast<std::size_t>(num)];
@@ -145,7 +145,7 @@ void Manager::setInventory(int num, bool in, int chosenPlace) {
         rt::trace("setInventory: item " + std::to_string(num) + " has no name entry");
       }
     }
-    // 1.5
+    // 1.5 The closed panel nudges when a hidden column fills.
     const double startX = inventory->var("startX").num();
     if (inventory->x == startX && slot > inventHoogte) {
       rt::TweenOptions o;
@@ -153,10 +153,10 @@ void Manager::setInventory(int num, bool in, int chosenPlace) {
       R().tweens().to(inventory, kNudgeSeconds, {{rt::Prop::X, startX - kNudge}}, o);
     }
   } else {
-    // 2.
+    // 2. Out: the slot empties.
     if (!inSlots(num)) {
       rt::trace("setInventory: no slot " + std::to_string(num));
-      return;
+      return false;
     }
     const auto slot = static_cast<std::size_t>(num);
     if (rt::ClipPtr pic = inventArray[slot]) inventory->removeChild(pic.get());
@@ -165,12 +165,13 @@ void Manager::setInventory(int num, bool in, int chosenPlace) {
     if (hasBox(num)) inventVakjesArray[slot]->gotoAndPlay(3);
     clearCaption();
   }
-  // 3.
+  // 3. The panel's width, the record's inventory and a save.
   setBreed();
   handOver();
   savingProgress();
-  // 4.
+  // 4. A sound for an item in.
   if (in) Sounds::playSound(rt::random() < 0.5 ? "ting" : "tong", 1);
+  return true;
 }
 
 void Manager::useItem(rt::DisplayObject*) {
@@ -236,30 +237,30 @@ void Manager::selectInventory(bool up) {
   const double my = R().stage().mouseY();
   const double startX = inventory->var("startX").num();
   const int breed = inventory->var("breed").integer();
-  // 1.
+  // 1. A release low on the closed panel opens it.
   if (up && inventory->x == startX && breed > 0 && my > kLowOnPanel) {
     slidePanel(startX - kColumn * breed, 180);
     return;
   }
-  // 2.
+  // 2. The slot under the pointer.
   int slot = -1;
   for (int r = 1; r < inventNum; ++r) {
     const rt::ClipPtr& box = inventVakjesArray[static_cast<std::size_t>(r)];
     if (box && box->visible && box->hitTestPoint(mx, my) && r / 6.0 <= breed + 1) slot = r;
   }
-  // 3.
+  // 3. Outside the slots: a low release closes the open panel.
   if (slot < 0) {
     if (breed > 0 && my > kLowOnPanel) slidePanel(startX, 0);
     return;
   }
   const auto s = static_cast<std::size_t>(slot);
   const bool filled = inventNumArray.num(s) > 0;
-  // 4.
+  // 4. A press only marks the slot pressed.
   if (!up) {
     if (filled) inventDown = slot;
     return;
   }
-  // 5.
+  // 5. A release on the pressed full slot selects or unselects its item.
   if (filled && slot == inventDown) {
     rt::ClipPtr pic = inventArray[s];
     if (pic && pic == selectedItem) {
@@ -286,7 +287,7 @@ void Manager::selectInventory(bool up) {
     }
     return;
   }
-  // 6.
+  // 6. A release on an empty slot moves the selected item there.
   if (!filled && selectedNum > 0) {
     const int old = selectedItem ? selectedItem->var("place").integer() : selectedPos;
     setInventory(selectedNum, true, slot);

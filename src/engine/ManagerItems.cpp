@@ -116,6 +116,9 @@ void Manager::destroyItem(rt::Clip* item) {
 // ---------------------------------------------------------------------------
 // Hit order and router
 
+// The stage has already picked the topmost object under the pointer, but the
+// item is chosen here again by shape tests in the hit order (items 50 and up,
+// then 0 to 49), not by the drawing order.
 void Manager::clickItem(bool up) {
   const double mx = R().stage().mouseX();
   const double my = R().stage().mouseY();

@@ -22,17 +22,6 @@ rt::Runtime& R() { return rt::runtime(); }
 double r() { return rt::random(); }
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
-rt::DisplayObject* kid(const rt::DisplayObject* parent, const std::string& name) {
-  if (!parent) return nullptr;
-  const rt::Container* c = const_cast<rt::DisplayObject*>(parent)->asContainer();
-  return c ? c->getChildByName(name) : nullptr;
-}
-
-rt::Clip* kidClip(const rt::DisplayObject* parent, const std::string& name) {
-  rt::DisplayObject* o = kid(parent, name);
-  return o ? o->asClip() : nullptr;
-}
-
 // A value held within [a, b].
 double held(double v, double a, double b) {
   if (v <= a) return a;
@@ -108,44 +97,19 @@ std::string ObjectsClass::memoryLine(const std::string& key) {
 // ---------------------------------------------------------------------------
 // The instance
 
-ObjectsClass::ObjectsClass(Main& stage, Manager& world, int level)
-    : thisStage(&stage), thisWorld(&world), levelNum(level) {}
+ObjectsClass::ObjectsClass(Main& stage, Manager& world, int level) : SceneOwner(&stage, &world), levelNum(level) {}
 
-ObjectsClass::~ObjectsClass() { life.end(); }
+ObjectsClass::~ObjectsClass() { endSteps(); }
 
 void ObjectsClass::remove() {
-  life.end();
+  endSteps();
   thisStage = nullptr;
   thisWorld = nullptr;
 }
 
-double ObjectsClass::pointerX() const { return thisStage ? thisStage->mouseX() : R().stage().mouseX(); }
-double ObjectsClass::pointerY() const { return thisStage ? thisStage->mouseY() : R().stage().mouseY(); }
-
-bool ObjectsClass::clickedOn(const rt::DisplayObject* clip) const {
-  if (!clip) {
-    rt::trace("NO ITEM TO CLICK");
-    return false;
-  }
-  return clip->hitTestPoint(pointerX(), pointerY());
-}
-
-void ObjectsClass::after(double seconds, std::function<void()> step) {
-  R().tweens().delayedCall(nullptr, seconds, life.guard([this, step = std::move(step)] {
-    if (thisWorld) step();
-  }));
-}
-
 void ObjectsClass::tween(rt::DisplayObject* target, double seconds, std::vector<rt::PropValue> props, double delay,
                          std::function<void()> done, int legs) {
-  if (!target) return;
-  rt::TweenOptions o;
-  o.delay = delay;
-  o.legs = legs;
-  if (done) o.onComplete = life.guard([this, done = std::move(done)] {
-    if (thisWorld) done();
-  });
-  R().tweens().to(target->self(), seconds, std::move(props), o);
+  to(target, seconds, std::move(props), opts(rt::Ease::QuadOut, legs, std::move(done), delay));
 }
 
 void ObjectsClass::fadeFrom(rt::DisplayObject* target, double seconds, double delay) {
@@ -171,11 +135,11 @@ void ObjectsClass::openMemory(rt::Clip* picture) {
   // 2.
   if (picture->currentFrame() != 1) return;
   thisWorld->setFrame(picture, 2);
-  if (rt::Clip* cube = kidClip(picture, "cube")) cube->gotoAndPlay(2);
-  for (int i = 0; i <= 9; ++i) fadeFrom(kid(picture, numbered("binnen", i)), 4);
-  fadeFrom(kid(picture, "forest"), 3);
-  fadeFrom(kid(picture, "vlak"), 3);
-  if (rt::DisplayObject* frame = kid(picture, "frame")) {
+  if (rt::Clip* cube = kid(picture, "cube")) cube->gotoAndPlay(2);
+  for (int i = 0; i <= 9; ++i) fadeFrom(child(picture, numbered("binnen", i)), 4);
+  fadeFrom(child(picture, "forest"), 3);
+  fadeFrom(child(picture, "vlak"), 3);
+  if (rt::DisplayObject* frame = child(picture, "frame")) {
     R().tweens().from(frame->self(), 2, {{rt::Prop::ScaleX, 1.4}, {rt::Prop::ScaleY, 1.4}});
   }
 }
@@ -183,14 +147,14 @@ void ObjectsClass::openMemory(rt::Clip* picture) {
 void ObjectsClass::updateMemory(rt::Clip* picture) {
   if (!thisWorld || !picture) return;
   // 1.
-  if (rt::DisplayObject* inner = kid(kid(picture, "vlak"), "binnen"))
+  if (rt::DisplayObject* inner = child(child(picture, "vlak"), "binnen"))
     inner->alpha = held(inner->alpha + 0.1 * r() - 0.05, 0.3, 1);
   // 2.
-  if (rt::DisplayObject* forest = kid(picture, "forest")) forest->x = held(forest->x + 2 * r() - 1, -170, 0);
+  if (rt::DisplayObject* forest = child(picture, "forest")) forest->x = held(forest->x + 2 * r() - 1, -170, 0);
   // 3.
   picture->alpha = held(picture->alpha + 0.1 * r() - 0.05, 0.8, 1);
   // 4.
-  if (rt::Clip* inner = kidClip(kid(picture, "cube"), "binnen")) {
+  if (rt::Clip* inner = kid(child(picture, "cube"), "binnen")) {
     inner->gotoAndStop(static_cast<int>(std::ceil(6 * r())));
     inner->alpha = held(inner->alpha + 0.1 * r() - 0.05, 0.3, 0.6);
   }
@@ -216,15 +180,15 @@ bool ObjectsClass::memoryStep(rt::Clip* picture) {
       tween(ch.get(), t, {{rt::Prop::X, tx}, {rt::Prop::Y, toY}, {rt::Prop::Rotation, rot}});
     }
   };
-  rt::Clip* b1 = kidClip(picture, "binnen1");
-  rt::Clip* b2 = kidClip(picture, "binnen2");
+  rt::Clip* b1 = kid(picture, "binnen1");
+  rt::Clip* b2 = kid(picture, "binnen2");
   const int f1 = b1 ? b1->currentFrame() : 0;
   const int f2 = b2 ? b2->currentFrame() : 0;
   switch (levelNum) {
     case 1:
       if (!b1 || f1 > 1) return false;
       b1->gotoAndStop(2);
-      if (rt::DisplayObject* rondjes = kid(b1, "rondjes")) drift(rondjes, 3, 5, -250);
+      if (rt::DisplayObject* rondjes = child(b1, "rondjes")) drift(rondjes, 3, 5, -250);
       else rt::trace("memory picture: binnen1 has no rondjes");
       Sounds::playSound("voice1memory", 0.3);
       say("memory_1");
@@ -233,7 +197,7 @@ bool ObjectsClass::memoryStep(rt::Clip* picture) {
     case 2:
       if (!b1 || f1 > 1) return false;
       b1->gotoAndStop(2);
-      if (rt::DisplayObject* armen = kid(b1, "armen")) {
+      if (rt::DisplayObject* armen = child(b1, "armen")) {
         armen->setRotation(-5);
         tween(armen, 1, {{rt::Prop::Rotation, 5}}, 0, {}, 12);
       }
@@ -244,7 +208,7 @@ bool ObjectsClass::memoryStep(rt::Clip* picture) {
     case 3:
       if (!b1 || f1 > 1) return false;
       b1->gotoAndStop(2);
-      drift(kid(b1, "blaadjes"), 3, 15, -200);
+      drift(child(b1, "blaadjes"), 3, 15, -200);
       Sounds::playSound("shine", 0.3);
       lockMemory(picture, 1);
       return true;
@@ -258,8 +222,8 @@ bool ObjectsClass::memoryStep(rt::Clip* picture) {
     case 6:
       if (!b2 || f2 > 1) return false;
       b2->gotoAndStop(2);
-      if (rt::DisplayObject* arm = kid(b2, "arm")) tween(arm, 1, {{rt::Prop::Rotation, 0}});
-      if (rt::Clip* bloed = kidClip(b2, "bloed")) bloed->gotoAndPlay(2);
+      if (rt::DisplayObject* arm = child(b2, "arm")) tween(arm, 1, {{rt::Prop::Rotation, 0}});
+      if (rt::Clip* bloed = kid(b2, "bloed")) bloed->gotoAndPlay(2);
       Sounds::playSound("voice6memory", 0.3);
       say("memory_6");
       lockMemory(picture, 1);
@@ -302,7 +266,7 @@ bool ObjectsClass::memoryStep(rt::Clip* picture) {
       if (!b1 || f1 != 1) return false;
       b1->gotoAndStop(2);
       for (int i = 0; i <= 9; ++i) {
-        if (rt::DisplayObject* c = kid(b1, numbered("c", i))) {
+        if (rt::DisplayObject* c = child(b1, numbered("c", i))) {
           R().tweens().from(c->self(), 3 + 5 * r(), {{rt::Prop::Y, c->y + 150}, {rt::Prop::Alpha, 0}});
         }
       }
@@ -315,7 +279,7 @@ bool ObjectsClass::memoryStep(rt::Clip* picture) {
       if (!b1) return false;
       if (f1 == 1) {
         b1->gotoAndStop(2);
-        fadeFrom(kid(b1, "recept"), 2);
+        fadeFrom(child(b1, "recept"), 2);
         if (thisWorld) thisWorld->makeOverlay("flare");
         Sounds::playSound("shine", 0.5);
         lockMemory(picture, 2);
@@ -337,14 +301,14 @@ bool ObjectsClass::memoryStep(rt::Clip* picture) {
 
 void ObjectsClass::clickMemory(rt::Clip* picture, int, bool up) {
   if (!thisWorld || !picture || !up) return;
-  rt::Clip* cube = kidClip(picture, "cube");
+  rt::Clip* cube = kid(picture, "cube");
   // 1.
   if (cube && cube->currentFrame() <= 50) return;
   // 2.
   if (picture->currentFrame() == 1) return;
   // 3.
   if (levelNum == 5 && picture->currentFrame() == 2) {
-    if (clickedOn(kid(picture, "vlak"))) thisWorld->moveRoom(53);
+    if (clickedOn(child(picture, "vlak"))) thisWorld->moveRoom(53);
     return;
   }
   // 4.
@@ -353,10 +317,10 @@ void ObjectsClass::clickMemory(rt::Clip* picture, int, bool up) {
   if (!cube || cube->currentFrame() != 64 || picture->hasVar("locked")) return;
   cube->play();
   Sounds::playSound("glow2", 0.5);
-  tween(kid(picture, "forest"), 2, {{rt::Prop::Alpha, 0}});
-  tween(kid(picture, "vlak"), 2, {{rt::Prop::Alpha, 0}});
-  for (int i = 0; i <= 9; ++i) tween(kid(picture, numbered("binnen", i)), 2, {{rt::Prop::Alpha, 0}});
-  tween(kid(picture, "frame"), 2, {{rt::Prop::ScaleX, 1.4}, {rt::Prop::ScaleY, 1.4}});
+  tween(child(picture, "forest"), 2, {{rt::Prop::Alpha, 0}});
+  tween(child(picture, "vlak"), 2, {{rt::Prop::Alpha, 0}});
+  for (int i = 0; i <= 9; ++i) tween(child(picture, numbered("binnen", i)), 2, {{rt::Prop::Alpha, 0}});
+  tween(child(picture, "frame"), 2, {{rt::Prop::ScaleX, 1.4}, {rt::Prop::ScaleY, 1.4}});
   auto keep = std::static_pointer_cast<rt::Clip>(picture->self());
   after(2, [this, keep] { closeMemory(keep); });
 }
@@ -414,9 +378,9 @@ void ObjectsClass::clickHouder(rt::Clip* holder, int selectedNum, bool up) {
 void ObjectsClass::makePut(rt::Clip* well) {
   if (!thisWorld || !well) return;
   // 1.
-  if (rt::DisplayObject* front = kid(well, "voorkant")) {
+  if (rt::DisplayObject* front = child(well, "voorkant")) {
     for (int i = 0; i <= 11 && i < levelNum; ++i)
-      if (rt::DisplayObject* p = kid(front, numbered("p", i))) p->visible = false;
+      if (rt::DisplayObject* p = child(front, numbered("p", i))) p->visible = false;
   }
   const int holderFrame = thisWorld->setItemArray.get(kHolderPos).integer(1);
   // 2.
@@ -424,34 +388,32 @@ void ObjectsClass::makePut(rt::Clip* well) {
     thisWorld->setFrame(well, 2);
     thisWorld->setOtherFrame(1, 3, kWellPos);
     Sounds::playSound("chain_rattle", 0.5);
-    if (rt::DisplayObject* cube = kid(well, "cube")) {
-      auto keep = std::static_pointer_cast<rt::Clip>(well->self());
-      rt::TweenOptions o;
-      o.onComplete = life.guard([this, keep] {
-        if (!thisWorld) return;
-        thisWorld->setFrame(keep.get(), 3);
-        beamFlicker(kidClip(keep.get(), "beam"));
-        thisWorld->makeOverlay("flare");
-        Sounds::playSound("cube_shine", 0.5);
-      });
-      R().tweens().from(cube->self(), 2, {{rt::Prop::Y, 187}}, o);
-    }
+    // The cube rises into the beam; the well opens when it is up, also in a
+    // pack whose well has no cube to animate.
+    auto keep = std::static_pointer_cast<rt::Clip>(well->self());
+    animateChild(child(well, "cube"), 2, {{rt::Prop::Y, 187}}, opts(rt::Ease::QuadOut, 1, [this, keep] {
+                   thisWorld->setFrame(keep.get(), 3);
+                   beamFlicker(kid(keep.get(), "beam"));
+                   thisWorld->makeOverlay("flare");
+                   Sounds::playSound("cube_shine", 0.5);
+                 }),
+                 true);
   }
   // 3.
-  if (rt::Clip* cube = kidClip(well, "cube")) cube->gotoAndStop(holderFrame);
+  if (rt::Clip* cube = kid(well, "cube")) cube->gotoAndStop(holderFrame);
   // 4.
-  if (rt::Clip* beam = kidClip(well, "beam")) beamFlicker(beam);
+  if (rt::Clip* beam = kid(well, "beam")) beamFlicker(beam);
 }
 
 void ObjectsClass::beamFlicker(rt::Clip* beam) {
   if (!beam || !thisWorld) return;
-  if (rt::DisplayObject* light = kid(beam, "light")) {
+  if (rt::DisplayObject* light = child(beam, "light")) {
     light->alpha = 0.4;
-    rt::DisplayObject* light2 = kid(beam, "light2");
+    rt::DisplayObject* light2 = child(beam, "light2");
     lightCycle(light->self(), light2 ? light2->self() : nullptr);
   }
   for (int i = 1; i <= 6; ++i)
-    if (rt::DisplayObject* part = kid(beam, numbered("b", i))) beamFlash(part->self());
+    if (rt::DisplayObject* part = child(beam, numbered("b", i))) beamFlash(part->self());
 }
 
 void ObjectsClass::lightCycle(const std::shared_ptr<rt::DisplayObject>& light,
@@ -465,7 +427,7 @@ void ObjectsClass::lightCycle(const std::shared_ptr<rt::DisplayObject>& light,
 
 void ObjectsClass::beamFlash(const std::shared_ptr<rt::DisplayObject>& part) {
   if (!thisWorld) return;
-  rt::DisplayObject* inner = kid(part.get(), "binnen");
+  rt::DisplayObject* inner = child(part.get(), "binnen");
   if (!inner) return;
   inner->scaleX = inner->scaleY = 0;
   inner->alpha = 1;
@@ -479,11 +441,11 @@ void ObjectsClass::beamFlash(const std::shared_ptr<rt::DisplayObject>& part) {
 void ObjectsClass::clickPut(rt::Clip* well, int, bool up) {
   if (!thisWorld || !well || !up) return;
   // 1.
-  if (well->currentFrame() <= 1 && clickedOn(kid(well, "cube"))) thisWorld->moveRoom(kHolderPos);
+  if (well->currentFrame() <= 1 && clickedOn(child(well, "cube"))) thisWorld->moveRoom(kHolderPos);
   // 2.
-  if (clickedOn(kid(well, "topVlak")))
+  if (clickedOn(child(well, "topVlak")))
     thisWorld->moveRoom(15);
-  else if (clickedOn(kid(well, "voorkant")))
+  else if (clickedOn(child(well, "voorkant")))
     thisWorld->moveRoom(kFrescoPos);
 }
 
@@ -494,10 +456,10 @@ void ObjectsClass::makeFresco(rt::Clip* fresco) {
   if (!thisWorld || !fresco) return;
   fresco->gotoAndStop(3);
   for (int i = 0; i <= 11; ++i) {
-    if (rt::DisplayObject* k = kid(fresco, numbered("k", i))) k->visible = false;
-    if (rt::DisplayObject* p = kid(fresco, numbered("p", i)); p && i < levelNum) p->visible = false;
+    if (rt::DisplayObject* k = child(fresco, numbered("k", i))) k->visible = false;
+    if (rt::DisplayObject* p = child(fresco, numbered("p", i)); p && i < levelNum) p->visible = false;
   }
-  rt::DisplayObject* white = kid(fresco, "witCube");
+  rt::DisplayObject* white = child(fresco, "witCube");
   if (!white) {
     rt::trace("fresco: no witCube");
     return;
@@ -513,7 +475,7 @@ void ObjectsClass::clickFresco(rt::Clip* fresco, int, bool up) {
   // for a hand-over that would be refused.
   if (thisStage->blackScreen()) return;
   const int n = levelNum;
-  rt::DisplayObject* next = kid(fresco, numbered("k", n + 1));
+  rt::DisplayObject* next = child(fresco, numbered("k", n + 1));
   // 1. The hand-over. The last chapter leaves through its own ending: its
   // fresco names no chapter after it.
   if (next && next->visible && clickedOn(next)) {
@@ -530,12 +492,12 @@ void ObjectsClass::clickFresco(rt::Clip* fresco, int, bool up) {
     return;
   }
   // 2.
-  rt::DisplayObject* white = kid(fresco, "witCube");
+  rt::DisplayObject* white = child(fresco, "witCube");
   if (!white || !white->visible) return;
-  rt::DisplayObject* panel = kid(fresco, numbered("p", n));
+  rt::DisplayObject* panel = child(fresco, numbered("p", n));
   if (panel && !fresco->hasVar("step") && clickedOn(white)) {
     fresco->setVar("step", 1);
-    if (rt::DisplayObject* own = kid(fresco, numbered("k", n))) sendLight(fresco, own);
+    if (rt::DisplayObject* own = child(fresco, numbered("k", n))) sendLight(fresco, own);
     tween(panel, 6, {{rt::Prop::Alpha, 0}});
     thisWorld->makeOverlay("flare");
   } else if (next && fresco->var("step").integer() == 2) {
@@ -549,12 +511,12 @@ void ObjectsClass::clickFresco(rt::Clip* fresco, int, bool up) {
 void ObjectsClass::sendLight(rt::Clip* fresco, rt::DisplayObject* target) {
   const double tx = target->x, ty = target->y;
   // 1.
-  if (rt::DisplayObject* beam = kid(fresco, "beam")) {
+  if (rt::DisplayObject* beam = child(fresco, "beam")) {
     Sounds::playSound("spirit", 0.5);
     beam->visible = true;
     const double dx = tx + 28 - beam->x, dy = ty + 28 - beam->y;
     beam->setRotation(std::atan2(dy, dx) * 180 / std::numbers::pi + 90);
-    if (rt::DisplayObject* inner = kid(beam, "binnen")) {
+    if (rt::DisplayObject* inner = child(beam, "binnen")) {
       inner->scaleY = 0;
       inner->scaleX = 1;
       tween(inner, 0.5, {{rt::Prop::ScaleY, std::sqrt(dx * dx + dy * dy) / 100}});
@@ -571,7 +533,7 @@ void ObjectsClass::lightSpark(const std::shared_ptr<rt::Clip>& fresco, double tx
   fresco->setVar("lightStep", steps);
   if (steps >= 15) {
     fresco->setVar("step", 2);
-    tween(kid(fresco.get(), "beam"), 1, {{rt::Prop::Alpha, 0}});
+    tween(child(fresco.get(), "beam"), 1, {{rt::Prop::Alpha, 0}});
     return;
   }
   rt::ClipPtr spark = R().library().createClip("lightMC");
@@ -605,25 +567,25 @@ void ObjectsClass::introBackground(rt::Clip* bg) {
   switch (levelNum) {
     case 1:
     case 6:
-      if (rt::DisplayObject* o = kid(bg, "opening")) o->visible = states.get(25).num(2) > 1;
+      if (rt::DisplayObject* o = child(bg, "opening")) o->visible = states.get(25).num(2) > 1;
       break;
     case 7:
-      if (rt::DisplayObject* o = kid(bg, "schots")) o->visible = state(33, 1) >= 5;
-      if (rt::DisplayObject* o = kid(bg, "schaatser")) o->visible = state(33, 1) < 2;
+      if (rt::DisplayObject* o = child(bg, "schots")) o->visible = state(33, 1) >= 5;
+      if (rt::DisplayObject* o = child(bg, "schaatser")) o->visible = state(33, 1) < 2;
       break;
     case 8:
-      if (rt::DisplayObject* o = kid(bg, "bandje")) o->visible = state(2, 29) < 10;
-      if (rt::DisplayObject* o = kid(bg, "planken")) o->visible = state(38, 1) < 6;
+      if (rt::DisplayObject* o = child(bg, "bandje")) o->visible = state(2, 29) < 10;
+      if (rt::DisplayObject* o = child(bg, "planken")) o->visible = state(38, 1) < 6;
       break;
     case 10:
-      if (rt::Clip* man = kidClip(bg, "man")) man->gotoAndStop(rt::Value(state(2, 11)).integer());
+      if (rt::Clip* man = kid(bg, "man")) man->gotoAndStop(rt::Value(state(2, 11)).integer());
       break;
     default: break;
   }
 }
 
 void ObjectsClass::placeIntroText(rt::DisplayObject* holder, const std::string& code, const std::string& menu) {
-  rt::DisplayObject* vlak = kid(holder, "vlak1");
+  rt::DisplayObject* vlak = child(holder, "vlak1");
   if (!vlak || !thisStage) return;
   if (MenuClass* kit = thisStage->menuClass()) {
     kit->makeTxt(vlak, code, menu, true, 29);
@@ -640,10 +602,10 @@ void ObjectsClass::makeIntro(rt::Clip* card) {
   card->gotoAndStop(10);
   card->stop();
   // 3.
-  rt::DisplayObject* t1 = kid(card, "tekstVlak1");
+  rt::DisplayObject* t1 = child(card, "tekstVlak1");
   rt::Value intro = thisWorld->worldInfoArray.listAt(1);
   if (!t1 || intro.num(44) > 0) return;
-  rt::DisplayObject* t2 = kid(card, "tekstVlak2");
+  rt::DisplayObject* t2 = child(card, "tekstVlak2");
   // 3.1
   intro.set(44, 1);
   // 3.2
@@ -725,11 +687,11 @@ rt::Value codeValue(const std::vector<int>& code) {
 void ObjectsClass::setWheels(rt::Clip* lock, const rt::Value& values, int lijstLength) {
   rt::Value array = lock->var("array");
   for (std::size_t t = 0; t < values.size(); ++t) {
-    rt::DisplayObject* strip = kid(kid(lock, numbered("cijfer", static_cast<int>(t))), "lijst");
+    rt::DisplayObject* strip = child(child(lock, numbered("cijfer", static_cast<int>(t))), "lijst");
     if (!strip) continue;
     const int v = values.integer(t);
     strip->y = 70.0 * v;
-    if (rt::DisplayObject* inner = kid(strip, "binnen")) inner->y = innerY(strip->y, lijstLength);
+    if (rt::DisplayObject* inner = child(strip, "binnen")) inner->y = innerY(strip->y, lijstLength);
     array.set(t, v);
   }
 }
@@ -772,7 +734,7 @@ void ObjectsClass::clickSlot(rt::Clip* lock, int, bool up) {
     lock->setVar("array", array);
   }
   rt::Value row = thisWorld->worldInfoArray.listAt(static_cast<std::size_t>(thisWorld->currentPos));
-  const double mx = pointerX(), my = pointerY();
+  const double mx = mouseX(), my = mouseY();
   if (up && thisWorld->dragThing) {
     // 2.
     rt::DisplayPtr strip = thisWorld->dragThing;
@@ -796,9 +758,9 @@ void ObjectsClass::clickSlot(rt::Clip* lock, int, bool up) {
   } else if (!up) {
     // 3.
     for (int t = 0; t <= 9; ++t) {
-      rt::DisplayObject* wheel = kid(lock, numbered("cijfer", t));
+      rt::DisplayObject* wheel = child(lock, numbered("cijfer", t));
       if (!wheel || !wheel->hitTestPoint(mx, my)) continue;
-      rt::DisplayObject* strip = kid(wheel, "lijst");
+      rt::DisplayObject* strip = child(wheel, "lijst");
       if (!strip) break;
       strip->setVar("num", t);
       strip->setVar("minY", 0);
@@ -849,8 +811,8 @@ void ObjectsClass::blinkStep(const std::weak_ptr<rt::Clip>& w) {
   auto clip = w.lock();
   if (!clip) return;
   // 2.
-  rt::Clip* eyes = kidClip(kid(clip.get(), "hoofd"), "ogen");
-  if (!eyes) eyes = kidClip(clip.get(), "ogen");
+  rt::Clip* eyes = kid(child(clip.get(), "hoofd"), "ogen");
+  if (!eyes) eyes = kid(clip.get(), "ogen");
   if (!eyes) return;
   // 3.
   if (eyes->currentFrame() == 2) {
@@ -871,7 +833,7 @@ void ObjectsClass::jawStep(const std::weak_ptr<rt::Clip>& w, double tijd, double
   // 1.
   auto clip = w.lock();
   if (!clip || !thisWorld || counter >= tijd) return;
-  rt::DisplayObject* jaw = kid(clip.get(), "kaak");
+  rt::DisplayObject* jaw = child(clip.get(), "kaak");
   if (!jaw) return;
   // 2.
   const double delay = 0.1 * r();

@@ -18,13 +18,14 @@
 #include "platform/display.h"
 #include "platform/liveness.h"
 #include "platform/tween.h"
+#include "engine/SceneOwner.h"
 
 namespace amb {
 
 class Main;
 class Manager;
 
-class ObjectsClass {
+class ObjectsClass : public SceneOwner {
 public:
   ObjectsClass(Main& thisStage, Manager& thisWorld, int levelNum);
   ~ObjectsClass();
@@ -33,10 +34,6 @@ public:
 
   // Drops the references to Main and the Manager; pending steps then do nothing.
   void remove();
-  bool live() const { return thisWorld != nullptr; }
-  // Whether the clip exists and its shape holds Main's pointer position;
-  // "NO ITEM TO CLICK" and false for a missing clip.
-  bool clickedOn(const rt::DisplayObject* clip) const;
 
   // Chapter ending.
   void openMemory(rt::Clip* picture);
@@ -84,15 +81,11 @@ public:
   // Where the fresco item stands in scene 18 (its coordinates to the scene's).
   static constexpr double kFrescoX = 360, kFrescoY = 250;
 
-  Main* thisStage = nullptr;
-  Manager* thisWorld = nullptr;
   int levelNum = 0;
-  rt::Liveness life;
 
 private:
-  // A timer of t seconds whose step runs only while the instance lives.
-  void after(double seconds, std::function<void()> step);
-  // A tween whose completion runs only while the instance lives.
+  // A tween with the default ease whose completion runs only while the
+  // instance lives (SceneOwner::to with those options).
   void tween(rt::DisplayObject* target, double seconds, std::vector<rt::PropValue> props, double delay = 0,
              std::function<void()> done = {}, int legs = 1);
   void fadeFrom(rt::DisplayObject* target, double seconds, double delay = 0);
@@ -110,8 +103,6 @@ private:
   void setWheels(rt::Clip* lock, const rt::Value& values, int lijstLength);
   void blinkStep(const std::weak_ptr<rt::Clip>& clip);
   void jawStep(const std::weak_ptr<rt::Clip>& clip, double tijd, double pos, double counter);
-  double pointerX() const;
-  double pointerY() const;
 };
 
 }  // namespace amb

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "chapters/world.h"
 
 namespace {
@@ -362,3 +368,92 @@ TEST(SavedFrames, NumbersBeyondTheIntRangeShowTheLastFrame) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The chapter kit's guards, on chapter 1's steps.
+
+namespace {
+
+// A copy of a shipped clip without some of its children, laid over the pack
+// under the same name (the way an art pack that lacks them would be).
+std::string withoutChildren(const std::string& symbol, const std::vector<std::string>& children) {
+  std::ifstream in(std::string(AMB_ASSETS_DIR) + "/chapter1.json");
+  nlohmann::json pack = nlohmann::json::parse(in);
+  nlohmann::json clip = pack["symbols"][symbol];
+  nlohmann::json kept = nlohmann::json::array();
+  for (const auto& e : clip["timeline"])
+    if (!e.contains("child") || std::find(children.begin(), children.end(), e["child"]) == children.end())
+      kept.push_back(e);
+  clip["timeline"] = kept;
+  nlohmann::json overlay;
+  overlay["symbols"][symbol] = clip;
+  return overlay.dump();
+}
+
+}  // namespace
+
+// With every slot taken a step that gives records nothing, so the next
+// click, once a slot is free, gives the item and moves on.
+TEST(ChapterKit, AGiveIntoAFullInventoryRecordsNothingAndTheNextClickTriesAgain) {
+  struct Case {
+    int pos, num, frame;
+    const char* child;  // the child clicked ("" for the item)
+    int item, frameAfter;
+  };
+  const Case cases[] = {
+      {45, 1, 3, "", amb::level_1::kJug, 4},        // the open cabinet gives the jug
+      {37, 1, 2, "draad", amb::level_1::kLine, 3},  // the small chest's line
+      {27, 2, 6, "cube", 45, 7},                    // the black cube from the coffin in the lake
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pos);
+    World w;
+    w.open(2);
+    w.setState(c.pos, c.num, c.frame);
+    w.go(c.pos);
+    w.fillInventory(1);
+    w.rt->trace().clear();
+    w.click(c.num, c.child);
+    w.ticks(5);
+    EXPECT_FALSE(w.has(c.item));
+    EXPECT_EQ(w.item(c.num)->currentFrame(), c.frame) << "nothing recorded";
+    EXPECT_EQ(w.state(c.pos, c.num), c.frame);
+    EXPECT_TRUE(w.rt->trace().contains("INVENTORY FULL " + std::to_string(c.item)));
+    w.manager().setInventory(18, false);
+    w.ticks(40);
+    w.click(c.num, c.child);
+    w.ticks(5);
+    EXPECT_TRUE(w.has(c.item));
+    EXPECT_EQ(w.state(c.pos, c.num), c.frameAfter);
+  }
+}
+
+// Art that lacks an animated child skips the animation, never the step.
+TEST(ChapterKit, StepsThatFollowAnAnimationHappenWhenTheArtLacksTheChild) {
+  struct Case {
+    const char* symbol;
+    std::vector<std::string> missing;
+    int pos, frame;
+    int frameAfter, itemAfter;  // itemAfter 0: nothing to give
+  };
+  const Case cases[] = {
+      {"c1_fatherHead", {"zuiger"}, 30, 5, 6, amb::level_1::kLeechFather},  // the leech comes out
+      {"c1_fatherHead", {"glas"}, 30, 4, 5, 0},                              // he drinks
+      {"c1_letter", {"brief"}, 34, 1, 3, 0},                                 // the letter opens
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.symbol) + " at frame " + std::to_string(c.frame));
+    World w;
+    w.loadManifest(withoutChildren(c.symbol, c.missing), "art without children");
+    w.open(2);
+    w.setState(c.pos, 1, c.frame);
+    w.go(c.pos);
+    ASSERT_EQ(w.item(1)->currentFrame(), c.frame);
+    w.click(1);
+    w.ticks(150);
+    EXPECT_EQ(w.item(1)->currentFrame(), c.frameAfter);
+    if (c.itemAfter) {
+      EXPECT_TRUE(w.has(c.itemAfter));
+    }
+  }
+}

@@ -19,14 +19,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import greybox as gb  # noqa: E402  (the pack's shapes, captions and palette)
 import engine_shared as shared  # noqa: E402  (the scenes every chapter shares)
-from greybox import TEXT, child, ellipse, label, rect, shapes  # noqa: E402
+from greybox import child, ellipse, label, rect, shapes  # noqa: E402
 
 # Palette: scenery dark greys, chapter 1's reacting things in a muted rust, ways in blue,
-# pick-ups bright yellow, invisible hit areas dashed, text light on dark. Chapter 1 keeps its
-# own shades of the pack's background, way blue, pick-up yellow, dim text and hit outline
-# (BG, WAY, PICK, DIM_TEXT, HIT_LINE), so that its look stays as it is.
-BG = gb.SCENE
-BG_LINE = gb.SCENE_LINE
+# pick-ups bright yellow, invisible hit areas dashed, text light on dark (the pack's own
+# shades: gb.Chapter draws the scene backgrounds, ways, pick-ups and hit areas with them).
 SCENERY2 = "#4a5058"
 REACT = "#7a5348"
 REACT2 = "#8e6a52"
@@ -36,59 +33,12 @@ WAY = gb.WAY_FILL
 PICK = gb.PICK
 PICK_TEXT = "#2a2410"
 DIM_TEXT = gb.DIM
-HIT_LINE = gb.HIT_LINE
-LINE = "#c8ccd2"
+LINE = gb.LINE
 
-symbols = gb.Pack()
-
-
-def caption(text, x, y, w, h, size=12, color=TEXT):
-    """A caption centred in the box (x, y, w, h)."""
-    return label(text, x + w / 2, y + h / 2 - size / 2 - 1, size, color)
-
-
-def hit_box(x, y, w, h, text=None, size=11):
-    """An invisible hit area with an optional caption inside."""
-    s = [gb.hit_area(x, y, w, h, HIT_LINE)]
-    if text:
-        s.append(caption(text, x, y, w, h, size, DIM_TEXT))
-    return s
-
-
-def boxed(x, y, w, h, fill, text, size=12, color=TEXT, line=LINE, shape="rect"):
-    """A captioned rectangle or ellipse."""
-    base = rect(x, y, w, h, fill, line) if shape == "rect" else ellipse(x, y, w, h, fill, line)
-    return [base, caption(text, x, y, w, h, size, color)]
-
-
-def clip(name, frames=1, timeline=None, scripts=None, mask=None, note=None):
-    """A clip of the chapter: it rests on the frame it shows until code moves it on."""
-    scripts = dict(scripts or {})
-    if frames > 1:
-        scripts.setdefault("1", "stop")
-    return symbols.clip(name, timeline or [], frames, scripts, mask, note)
-
-
-def framed(name, x, y, w, h, fill, captions, extra=None, shape="rect", color=TEXT, size=12, scripts=None):
-    """A clip with one captioned shape per frame; `captions` lists the frames' captions."""
-    tl = []
-    for i, cap in enumerate(captions, start=1):
-        f = fill[i - 1] if isinstance(fill, list) else fill
-        tl.append(shapes(boxed(x, y, w, h, f, cap, size, color, shape=shape), i))
-    tl.extend(extra or [])
-    return clip(name, len(captions), tl, scripts)
-
-
-def way(name, x, y, w, h, caption, frames=1):
-    return framed(name, x, y, w, h, WAY, [caption] * frames, color=TEXT)
-
-
-def pickup(name, x, y, w, h, caption):
-    return clip(name, 1, [shapes(boxed(x, y, w, h, PICK, caption, 12, PICK_TEXT, line="#fff4b0"), 1)])
-
-
-def small(name, x, y, w, h, fill, caption, frames=1, size=11):
-    return framed(name, x, y, w, h, fill, [caption] * frames, size=size)
+chapter = gb.Chapter(1, line=LINE)
+symbols = chapter.symbols
+caption, hit_box, boxed, clip = chapter.caption, chapter.hit_box, chapter.boxed, chapter.clip
+framed, way, pickup, small = chapter.framed, chapter.way, chapter.pickup, chapter.small
 
 
 # ---------------------------------------------------------------------------
@@ -565,41 +515,12 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
 }
 
 FRAMES = 48
-level = []
-for p in range(1, FRAMES + 1):
-    w = widths.get(p, 800)
-    cap = scene_caps.get(p, "%d · (not in this chapter)" % p)
-    if p not in (1, 15, 16, 17, 18):
-        level.append(shapes([rect(0, 0, w, 480, BG, BG_LINE), label(cap, 12, 452, 12, DIM_TEXT, "left")], p))
-    if p in widths:
-        level.append(shapes([label("drag or use the arrows to look around", w - 12, 452, 11, DIM_TEXT, "right")], p))
-    for name, sym, x, y, extra in items.get(p, []):
-        level.append(child(name, sym, x, y, **extra, frames=p))
-shared_entries = shared.shared_scene_entries()
-# The well top's own item comes after its shared background.
-level = [e for e in level if not (e.get("frames") == 15 and e.get("child") == "d1")]
-level += shared_entries + [shared.memory_entry(1, 27), child("d1", "c1_wellTop", 0, 0, frames=15)]
-level.append(child("lijn", clip("c1_guide", 1, [shapes([{"line": [0, 0, 800, 0], "color": "#ff00ff",
-                                                        "lineWidth": 1}], 1)]), 0, 240, frames=[1, FRAMES]))
-clip("level_1", FRAMES, level, {"1": "stop"})
 
 # Inventory pictures: frame n is item n.
 names = {1: "medallion", 4: "shrimp", 5: "jug", 6: "jug with blood", 11: "stick", 12: "line", 13: "hook", 14: "worm",
          15: "shrimp", 28: "knife and fork", 31: "leech", 32: "leech", 33: "leech", 34: "leech", 39: "key", 40: "key",
          45: "black cube", 71: "machete"}
 colors = {45: "#101014", 6: BLOOD, 71: PICK}
-inv_tl = []
-for n in range(1, 112):
-    nm = names.get(n, "item %d" % n)
-    fill = colors.get(n, "#5a5e66")
-    txt = PICK_TEXT if fill == PICK else TEXT
-    words = nm.split(" ")
-    lines = [" ".join(words[:2]), " ".join(words[2:])] if len(words) > 2 else ([nm] if len(nm) <= 8 else words)
-    shp = [rect(3, -26, 39, 38, fill, "#b8bcc4")]
-    for i, ln in enumerate(lines):
-        shp.append(label(ln, 22.5, -22 + i * 12 + (6 if len(lines) == 1 else 0), 8, txt))
-    inv_tl.append(shapes(shp, n))
-clip("inventItem1", 111, inv_tl)
 
 # Sounds of the chapter's own handlers (the engine's manifest carries the shared ones).
 chapter_sounds = [
@@ -609,8 +530,5 @@ chapter_sounds = [
     "slime", "voice1mother", "pop2", "squishy_short", "eat", "goat1", "sick_goat", "statueFill", "water_bubbles",
     "bubble_pop",
 ]
-for s in chapter_sounds:
-    symbols.sound(s)
-
-symbols.write(gb.ROOT / "assets" / "chapter1.json",
-              note="Generated by tools/greybox/chapter1.py: edit the script, not this file.", indent=1)
+chapter.write(FRAMES, scene_caps, widths, items, shared.shared_scene_entries(), shared.memory_entry(1, 27),
+              names, colors, chapter_sounds)

@@ -138,3 +138,129 @@ class Pack(dict):
                     f.write(",\n" if i + 1 < len(items) else "\n")
                 f.write("  }\n}\n")
         print(f"wrote {path} ({len(self)} symbols)")
+
+
+# ---------------------------------------------------------------------------
+# A chapter's greybox: the helpers every chapter script builds its clips with, and the
+# assembly of the chapter clip `level_N`, its inventory pictures and its sounds.
+
+DIM_TEXT = DIM
+ITEM_FILL = "#5a5e66"       # inventory pictures of items without a colour of their own
+ITEM_LINE = "#b8bcc4"
+PICK_TEXT = "#2a2410"       # captions on pick-ups
+LINE = "#c8ccd2"            # the outline of a chapter's reacting things
+SHARED_SCENES = (1, 15, 16, 17, 18)
+
+
+class Chapter:
+    """The greybox of chapter `number`, built into `self.symbols` and written by `write`.
+
+    A chapter script makes its clips with the helpers (`clip`, `framed`, `way`, `pickup`,
+    `small`, `boxed`, `hit_box`, `caption`), then calls `write` with its scene captions,
+    panorama widths, item table, inventory names and sounds."""
+
+    def __init__(self, number, line=LINE):
+        self.number = number
+        self.line = line
+        self.symbols = Pack()
+
+    # --- Shapes with captions ---
+
+    @staticmethod
+    def caption(text, x, y, w, h, size=12, color=TEXT):
+        """A caption centred in the box (x, y, w, h)."""
+        return label(text, x + w / 2, y + h / 2 - size / 2 - 1, size, color)
+
+    def hit_box(self, x, y, w, h, text=None, size=11):
+        """An invisible hit area with an optional caption inside."""
+        s = [hit_area(x, y, w, h, HIT_LINE)]
+        if text:
+            s.append(self.caption(text, x, y, w, h, size, DIM_TEXT))
+        return s
+
+    def boxed(self, x, y, w, h, fill, text, size=12, color=TEXT, line=None, shape="rect"):
+        """A captioned rectangle or ellipse."""
+        line = self.line if line is None else line
+        base = rect(x, y, w, h, fill, line) if shape == "rect" else ellipse(x, y, w, h, fill, line)
+        return [base, self.caption(text, x, y, w, h, size, color)]
+
+    # --- Clips ---
+
+    def clip(self, name, frames=1, timeline=None, scripts=None, mask=None, note=None):
+        """A clip of the chapter: it rests on the frame it shows until code moves it on."""
+        scripts = dict(scripts or {})
+        if frames > 1:
+            scripts.setdefault("1", "stop")
+        return self.symbols.clip(name, timeline or [], frames, scripts, mask, note)
+
+    def framed(self, name, x, y, w, h, fill, captions, extra=None, shape="rect", color=TEXT, size=12, scripts=None):
+        """A clip with one captioned shape per frame; `captions` lists the frames' captions."""
+        tl = []
+        for i, cap in enumerate(captions, start=1):
+            f = fill[i - 1] if isinstance(fill, list) else fill
+            tl.append(shapes(self.boxed(x, y, w, h, f, cap, size, color, shape=shape), i))
+        tl.extend(extra or [])
+        return self.clip(name, len(captions), tl, scripts)
+
+    def way(self, name, x, y, w, h, caption, frames=1):
+        """A way to another scene, in the ways' blue."""
+        return self.framed(name, x, y, w, h, WAY_FILL, [caption] * frames, color=TEXT)
+
+    def pickup(self, name, x, y, w, h, caption):
+        """A small, bright pick-up."""
+        return self.clip(name, 1, [shapes(self.boxed(x, y, w, h, PICK, caption, 12, PICK_TEXT, line="#fff4b0"), 1)])
+
+    def small(self, name, x, y, w, h, fill, caption, frames=1, size=11):
+        return self.framed(name, x, y, w, h, fill, [caption] * frames, size=size)
+
+    # --- The pack ---
+
+    def inventory(self, names, colors=None):
+        """The inventory pictures `inventItem` + number: frame n is item n, captioned with its name."""
+        colors = colors or {}
+        tl = []
+        for n in range(1, 112):
+            nm = names.get(n, "item %d" % n)
+            fill = colors.get(n, ITEM_FILL)
+            txt = PICK_TEXT if fill == PICK else TEXT
+            words = nm.split(" ")
+            lines = [" ".join(words[:2]), " ".join(words[2:])] if len(words) > 2 else ([nm] if len(nm) <= 8 else words)
+            shp = [rect(3, -26, 39, 38, fill, ITEM_LINE)]
+            for i, ln in enumerate(lines):
+                shp.append(label(ln, 22.5, -22 + i * 12 + (6 if len(lines) == 1 else 0), 8, txt))
+            tl.append(shapes(shp, n))
+        self.clip("inventItem%d" % self.number, 111, tl)
+
+    def level(self, frames, scene_caps, widths, items, shared_entries, memory_entry):
+        """The chapter clip `level_N`: frame p is scene p, with its background and caption (the
+        shared scenes bring their own), the hint on panoramas, its items, the shared scenes and
+        the memory picture, the shared scenes' own items after them, and the guide line `lijn`."""
+        level = []
+        own_items = []
+        for p in range(1, frames + 1):
+            w = widths.get(p, 800)
+            cap = scene_caps.get(p, "%d · (not in this chapter)" % p)
+            if p not in SHARED_SCENES:
+                level.append(shapes([rect(0, 0, w, 480, SCENE, SCENE_LINE), label(cap, 12, 452, 12, DIM_TEXT, "left")], p))
+            if p in widths:
+                level.append(shapes([label("drag or use the arrows to look around", w - 12, 452, 11, DIM_TEXT, "right")], p))
+            for name, sym, x, y, extra in items.get(p, []):
+                entry = child(name, sym, x, y, **extra, frames=p)
+                (own_items if p in SHARED_SCENES else level).append(entry)
+        level += shared_entries + [memory_entry] + own_items
+        guide = self.clip("c%d_guide" % self.number, 1,
+                          [shapes([{"line": [0, 0, 800, 0], "color": "#ff00ff", "lineWidth": 1}], 1)])
+        level.append(child("lijn", guide, 0, 240, frames=[1, frames]))
+        self.clip("level_%d" % self.number, frames, level, {"1": "stop"})
+
+    def write(self, frames, scene_caps, widths, items, shared_entries, memory_entry, names, colors, sounds):
+        """Assembles the chapter clip, the inventory pictures and the sounds, and writes
+        assets/chapterN.json."""
+        self.level(frames, scene_caps, widths, items, shared_entries, memory_entry)
+        self.inventory(names, colors)
+        for s in sounds:
+            self.symbols.sound(s)
+        n = self.number
+        self.symbols.write(ROOT / "assets" / ("chapter%d.json" % n),
+                           note="Generated by tools/greybox/chapter%d.py: edit the script, not this file." % n,
+                           indent=1)

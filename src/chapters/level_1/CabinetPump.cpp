@@ -8,10 +8,6 @@
 
 namespace amb {
 
-namespace {
-constexpr int kJug = 5;
-}  // namespace
-
 void level_1::setKastjeFrame(rt::Clip* it, int frame) {
   setFrame(it, frame);
   thisWorld->setOtherFrame(45, frame, 9);
@@ -19,8 +15,8 @@ void level_1::setKastjeFrame(rt::Clip* it, int frame) {
 
 void level_1::clickKastje(rt::Clip* it, bool up) {
   if (up && it->currentFrame() == 3) {
+    if (!give(kJug)) return;
     setKastjeFrame(it, 4);
-    give(kJug);
   }
   if (!up) {
     rt::Clip* b1 = kid(it, "balk1");
@@ -44,7 +40,8 @@ void level_1::setPompFrame(rt::Clip* it, int frame) {
   thisWorld->setOtherFrame(31, frame, 5);
 }
 
-void level_1::clickWaterpomp(const rt::ClipPtr& it, int selectedNum) {
+void level_1::clickWaterpomp(rt::Clip* clip, int selectedNum) {
+  const rt::ClipPtr it = keep(clip);
   using rt::Prop;
   rt::Clip* hendel = kid(it.get(), "hendel");
   const bool onHandle = clickedOn(hendel);
@@ -83,9 +80,9 @@ void level_1::clickWaterpomp(const rt::ClipPtr& it, int selectedNum) {
     lockTime = 20;
     dropJug();
   } else if (frame == 4 && clickedOn(kid(it.get(), "bloed"))) {
+    if (!give(kJugWithBlood)) return;
     if (rt::Clip* straal = kid(it.get(), "straal")) straal->visible = false;
     setPompFrame(it.get(), 1);
-    give(6);
   }
 }
 
@@ -96,7 +93,7 @@ void level_1::startStream(const rt::ClipPtr& it) {
   straal->scaleX = 0;
   to(straal, 1.2, {{rt::Prop::ScaleX, 1}}, opts(rt::Ease::QuadOut, 2));
   spray(it);
-  auto stream = std::static_pointer_cast<rt::Clip>(straal->self());
+  auto stream = keep(straal);
   after(2, [this, it, stream] {
     if (kid(it.get(), "straal") != stream.get()) return;
     if (it->currentFrame() == 2) it->gotoAndStop(1);

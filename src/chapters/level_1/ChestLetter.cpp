@@ -11,7 +11,7 @@ void level_1::clickKistje(rt::Clip* it, bool up) {
   const int frame = it->currentFrame();
   if (up) {
     if (frame == 2 && clickedOn(kid(it, "draad"))) {
-      give(12);
+      if (!give(kLine)) return;
       setFrame(it, 3);
     } else if (frame >= 2 && clickedOn(kid(it, "brief"))) {
       moveTo(34);
@@ -35,14 +35,16 @@ void level_1::clickKistje(rt::Clip* it, bool up) {
   }
 }
 
-void level_1::clickBrief(const rt::ClipPtr& it) {
+void level_1::clickBrief(rt::Clip* clip) {
+  const rt::ClipPtr it = keep(clip);
   const int frame = it->currentFrame();
   if (frame == 1) {
     it->gotoAndStop(2);
-    from(kid(it.get(), "brief"), 1, {{rt::Prop::Y, -35}}, opts(rt::Ease::BackOut, 1, [this, it] {
-           it->gotoAndStop(3);
-           makeTutorial();
-         }));
+    animateChild(kid(it.get(), "brief"), 1, {{rt::Prop::Y, -35}}, opts(rt::Ease::BackOut, 1, [this, it] {
+                   it->gotoAndStop(3);
+                   makeTutorial();
+                 }),
+                 true);
     lockTime = 30;
     sound("letter_open", 0.2);
     return;

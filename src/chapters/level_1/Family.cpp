@@ -9,10 +9,6 @@
 
 namespace amb {
 
-namespace {
-constexpr int kJugWithBlood = 6;
-}  // namespace
-
 void level_1::clickTafel() {
   rt::Clip* table = item(1);
   if (clickedOn(kid(table, "glas"))) moveTo(30);
@@ -23,7 +19,8 @@ void level_1::makeTafel(rt::Clip* it) {
   if (rt::Clip* bord = kid(it, "bord")) bord->gotoAndStop(rt::Value(state(32, 1)).integer());
 }
 
-void level_1::clickVaderHoofd(const rt::ClipPtr& it, int selectedNum) {
+void level_1::clickVaderHoofd(rt::Clip* clip, int selectedNum) {
+  const rt::ClipPtr it = keep(clip);
   using rt::Prop;
   if (it->currentFrame() == 1) setFrame(it.get(), 2);
   rt::Clip* arm = kid(it.get(), "arm");
@@ -35,7 +32,7 @@ void level_1::clickVaderHoofd(const rt::ClipPtr& it, int selectedNum) {
         sound("pour", 0.5);
         thisWorld->setOtherFrame(2, 2, 9);
         useItem();
-        give(5);
+        give(kJug);
       } else if (!it->hasVar("praten")) {
         it->setVar("praten", 1);
         lockTime = 100;
@@ -53,13 +50,13 @@ void level_1::clickVaderHoofd(const rt::ClipPtr& it, int selectedNum) {
       break;
     case 5:
       lockTime = 30;
-      to(kid(it.get(), "zuiger"), 0.8, {{Prop::Y, 100}}, opts(rt::Ease::BackOut, 1, [this, it] {
-           setFrame(it.get(), 6);
-           give(32);
-           from(kid(it.get(), "arm"), 1.5, {{Prop::Y, 170}});
-           lockTime = 30;
-           thisWorld->setOtherFrame(2, 3, 9);
-         }));
+      animateChild(kid(it.get(), "zuiger"), 0.8, {{Prop::Y, 100}}, opts(rt::Ease::BackOut, 1, [this, it] {
+                     if (!give(kLeechFather)) return;
+                     setFrame(it.get(), 6);
+                     from(kid(it.get(), "arm"), 1.5, {{Prop::Y, 170}});
+                     lockTime = 30;
+                     thisWorld->setOtherFrame(2, 3, 9);
+                   }));
       break;
     case 6:
       if (!it->hasVar("step")) {
@@ -87,8 +84,7 @@ void level_1::drink(const rt::ClipPtr& it) {
   rt::Clip* arm = kid(it.get(), "arm");
   rt::Clip* glas = kid(it.get(), "glas");
   rt::Clip* wijn = kid(glas, "wijn");
-  if (!arm || !glas || !wijn) return;
-  if (!it->hasVar("armX")) {
+  if (arm && !it->hasVar("armX")) {
     it->setVar("armX", arm->x);
     it->setVar("armY", arm->y);
     it->setVar("armR", arm->rotation());
@@ -96,15 +92,15 @@ void level_1::drink(const rt::ClipPtr& it) {
   to(arm, 1, {{Prop::X, 530}, {Prop::Y, 250}, {Prop::Rotation, -20}});
   to(glas, 1, {{Prop::Rotation, -30}});
   to(wijn, 1, {{Prop::Rotation, 30}});
-  to(wijn, 2, {{Prop::Y, 60}}, opts(rt::Ease::QuadOut, 1, [this, it] {
-       rt::Clip* g = kid(it.get(), "glas");
-       if (!g) return;
-       to(g, 1, {{Prop::Rotation, 0}});
-       to(kid(it.get(), "arm"), 1,
-          {{Prop::X, it->var("armX").num()}, {Prop::Y, it->var("armY").num()},
-           {Prop::Rotation, it->var("armR").num()}});
-       after(1.3, [this, it] { setFrame(it.get(), 5); });
-     }));
+  // The father has drunk when the wine is down, also where the art has no glass.
+  animateChild(wijn, 2, {{Prop::Y, 60}}, opts(rt::Ease::QuadOut, 1, [this, it] {
+                 to(kid(it.get(), "glas"), 1, {{Prop::Rotation, 0}});
+                 if (it->hasVar("armX"))
+                   to(kid(it.get(), "arm"), 1,
+                      {{Prop::X, it->var("armX").num()}, {Prop::Y, it->var("armY").num()},
+                       {Prop::Rotation, it->var("armR").num()}});
+                 after(1.3, [this, it] { setFrame(it.get(), 5); });
+               }));
   sound("slurp", 0.5);
 }
 
@@ -116,8 +112,8 @@ void level_1::clickBord(rt::Clip* it) {
     from(kid(it, "deel1"), 1, {{rt::Prop::X, 88}});
     sound("slime", 0.5);
   } else if (it->currentFrame() == 4 && clickedOn(kid(it, "zuiger"))) {
+    if (!give(kLeech)) return;
     setFrame(it, 5);
-    give(31);
   }
 }
 
@@ -162,7 +158,7 @@ void level_1::clickZuiger(rt::Clip* it) {
     lockTime = 30;
     sound("squishy_short", 0.3);
   } else if (arm && arm->currentFrame() == 2 && clickedOn(kid(arm, "zuiger"))) {
-    give(31);
+    if (!give(kLeech)) return;
     setFrame(it, 2);
     arm->gotoAndStop(3);
   }

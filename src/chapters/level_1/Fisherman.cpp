@@ -12,8 +12,6 @@ namespace amb {
 
 namespace {
 
-constexpr int kLineRow = 19;
-
 struct Tackle {
   int frame;
   int item;
@@ -38,7 +36,8 @@ void level_1::setVisserFrame(rt::Clip* it, int frame) {
   thisWorld->setOtherFrame(1, frame, 2);
 }
 
-void level_1::clickVisser(const rt::ClipPtr& it, int selectedNum) {
+void level_1::clickVisser(rt::Clip* clip, int selectedNum) {
+  const rt::ClipPtr it = keep(clip);
   if (!thisWorld) return;
   const int frame = it->currentFrame();
   if (frame >= 7) {
@@ -76,7 +75,7 @@ void level_1::clickVisser(const rt::ClipPtr& it, int selectedNum) {
   }
   auto rest = [](rt::Clip* c) { return c->var("startR").num(); };
   auto again = [this, it, selectedNum](double seconds) {
-    after(seconds, [this, it, selectedNum] { clickVisser(it, selectedNum); });
+    after(seconds, [this, it, selectedNum] { clickVisser(it.get(), selectedNum); });
   };
   const int line = std::max(1, onder->currentFrame());
   using rt::Prop;
@@ -126,8 +125,8 @@ void level_1::clickVisser(const rt::ClipPtr& it, int selectedNum) {
     again(3);
   } else if (line == 4) {
     // The catch: the shrimp.
+    if (!give(kShrimp)) return;
     onder->gotoAndStop(5);
-    give(15);
     lockTime = 10;
     again(3);
   }

@@ -15,11 +15,6 @@
 
 namespace amb {
 
-namespace {
-constexpr int kShrimp = 15;
-constexpr int kKey = 39;
-}  // namespace
-
 void level_1::clickLuikOgen(rt::Clip* it, int selectedNum) {
   if (it->currentFrame() == 1) {
     it->gotoAndStop(2);
@@ -35,15 +30,16 @@ void level_1::clickLuikOgen(rt::Clip* it, int selectedNum) {
   // The shrimp shown to the eyes opens the hand hatch, or brings its arm out.
   rt::Clip* hand = item(2);
   if (selectedNum == kShrimp && hand && hand->currentFrame() <= 2) {
-    clickLuikHand(itemArray[2], -1);
+    clickLuikHand(item(2), -1);
     sound("woosh2", 0.3);
   }
 }
 
-void level_1::clickLuikHand(const rt::ClipPtr& it, int selectedNum) {
+void level_1::clickLuikHand(rt::Clip* clip, int selectedNum) {
+  const rt::ClipPtr it = keep(clip);
   if (!thisWorld) return;
   using rt::Prop;
-  auto again = [this, it, selectedNum] { after(1, [this, it, selectedNum] { clickLuikHand(it, selectedNum); }); };
+  auto again = [this, it, selectedNum] { after(1, [this, it, selectedNum] { clickLuikHand(it.get(), selectedNum); }); };
   switch (it->currentFrame()) {
     case 1:
       it->gotoAndStop(2);
@@ -61,7 +57,7 @@ void level_1::clickLuikHand(const rt::ClipPtr& it, int selectedNum) {
       if (selectedNum == kShrimp) {
         setFrame(it.get(), 4);
         useItem();
-        setInfo(25, 2, 2);
+        setInfo(kMainGateRow, kMainGateSlot, 2);
         from(kid(it.get(), "arm2", "shrimp"), 0.7, {{Prop::Y, -80}}, opts(rt::Ease::BounceOut));
         sound("pop", 0.1);
         again();
@@ -87,15 +83,15 @@ void level_1::clickLuikHand(const rt::ClipPtr& it, int selectedNum) {
 }
 
 void level_1::makePoort(rt::Clip* it) {
-  if (thisStage->testingMode && info(25, 2) <= 1) setInfo(25, 2, 2);
+  if (thisStage->testingMode && info(kMainGateRow, kMainGateSlot) <= 1) setInfo(kMainGateRow, kMainGateSlot, 2);
   rt::Clip* poort = kid(it, "poort");
   if (!poort) return;
-  poort->gotoAndStop(rt::Value(info(25, 2)).integer());
+  poort->gotoAndStop(rt::Value(info(kMainGateRow, kMainGateSlot)).integer());
   if (poort->currentFrame() != 2) return;
   // The opening is shown once: the view turns to the gate as it slides open.
   x = -300;
   thisWorld->openAchievement(0, 340, 190);
-  setInfo(25, 2, 3);
+  setInfo(kMainGateRow, kMainGateSlot, 3);
   if (rt::Clip* d1 = kid(poort, "deur1")) {
     d1->play();
     sound("poort_slide", 0.3);
@@ -134,7 +130,7 @@ void level_1::clickSlot(rt::Clip* it, int selectedNum) {
       for (const char* n : {"deur2", "ring3", "ring4", "stang"}) to(kid(it, n), 3, {{Prop::X, 522, true}});
       // The next entry shows the gate open.
       thisWorld->setFrame(it, 5, thisWorld->currentPos);
-      setInfo(3, 0, 1);
+      setInfo(kLockedGateRow, 0, 1);
       sound("poort_slide", 0.5);
       break;
     default:

@@ -8,9 +8,6 @@
 namespace amb {
 
 namespace {
-constexpr int kJugWithBlood = 6;
-constexpr int kMachete = 71;
-constexpr int kCountRow = 39;
 double bloodLevel(double count) { return 140 - 35 * count; }
 }  // namespace
 
@@ -24,7 +21,7 @@ void level_1::clickGeit(rt::Clip* it, int selectedNum) {
       sound("pour", 0.5);
     }
     useItem();
-    give(5);
+    give(kJug);
     return;
   }
   rt::Clip* hoofd = kid(it, "hoofd");
@@ -46,8 +43,8 @@ void level_1::clickGeit(rt::Clip* it, int selectedNum) {
     setFrame(it, 4);
     sound("goat1", 0.5);
   } else if (frame == 4 && clickedOn(kid(it, "zuiger"))) {
+    if (!give(kLeechGoat)) return;
     setFrame(it, 5);
-    give(34);
   } else if (clickedOn(hoofd)) {
     lockTime = 25;
     shake(0.3, 0.3, 0.5, 2);
@@ -56,8 +53,8 @@ void level_1::clickGeit(rt::Clip* it, int selectedNum) {
     lockTime = 25;
     shake(0.2, 0.2, 0.3, 4);
     sound("sick_goat", 0.5);
-    if (info(66, 0) == 0) {
-      setInfo(66, 0, 1);
+    if (info(kGoatRow, 0) == 0) {
+      setInfo(kGoatRow, 0, 1);
       thisWorld->openAchievement(2, 340, 190);
     }
   }
@@ -75,13 +72,14 @@ void level_1::dropKey(rt::Clip* it) {
   }
 }
 
-void level_1::clickOwlTotem(const rt::ClipPtr& it, int selectedNum, bool up) {
+void level_1::clickOwlTotem(rt::Clip* clip, int selectedNum, bool up) {
+  const rt::ClipPtr it = keep(clip);
   rt::Clip* wings = kid(it.get(), "vleugels");
   if (!up && clickedOn(wings)) startDrag(wings, false, -290, -115);
   rt::Clip* luik = kid(it.get(), "luik");
   if (!it->hasVar("luikY") && luik) it->setVar("luikY", luik->y);
   const int frame = it->currentFrame();
-  const bool leech = selectedNum >= 31 && selectedNum <= 34;
+  const bool leech = selectedNum >= kLeech && selectedNum <= kLeechLast;
   if (up && frame == 1 && leech && clickedOn(kid(it.get(), "vlak"))) {
     setFrame(it.get(), 2);
     to(luik, 0.5, {{rt::Prop::Y, it->var("luikY").num()}});
@@ -91,8 +89,8 @@ void level_1::clickOwlTotem(const rt::ClipPtr& it, int selectedNum, bool up) {
       sound("pop", 0.5);
     }
   } else if (up && frame == 4 && clickedOn(kid(it.get(), "vlak"))) {
+    if (!give(kKey)) return;
     setFrame(it.get(), 5);
-    give(39);
   } else if (info(kCountRow, 0) >= 4 && frame <= 3) {
     dropKey(it.get());
   }
@@ -111,10 +109,11 @@ void level_1::updateOwlTotem(const rt::ClipPtr& it) {
   setInfo(kCountRow, 0, count);
   sound("statueFill", 0.5);
   sound("slime", 0.5);
-  to(kid(it.get(), "fles", "bloed"), 2, {{rt::Prop::Y, bloodLevel(count)}}, opts(rt::Ease::QuadOut, 1, [this, it] {
-       if (info(kCountRow, 0) >= 4 && it->currentFrame() <= 3) dropKey(it.get());
-       else if (it->currentFrame() <= 3) setFrame(it.get(), 1);
-     }));
+  animateChild(kid(it.get(), "fles", "bloed"), 2, {{rt::Prop::Y, bloodLevel(count)}},
+               opts(rt::Ease::QuadOut, 1, [this, it] {
+                 if (info(kCountRow, 0) >= 4 && it->currentFrame() <= 3) dropKey(it.get());
+                 else if (it->currentFrame() <= 3) setFrame(it.get(), 1);
+               }));
 }
 
 }  // namespace amb

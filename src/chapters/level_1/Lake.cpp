@@ -12,7 +12,6 @@
 namespace amb {
 
 namespace {
-constexpr int kNailRow = 29;
 constexpr int kNails = 6;
 std::string nailName(int i) { return "nail" + std::to_string(i); }
 }  // namespace
@@ -23,7 +22,7 @@ void level_1::clickKistWater(rt::Clip* it) {
     case 1: {
       setFrame(it, 2);
       if (rt::Clip* kist = kid(it, "kist")) {
-        auto keep = std::static_pointer_cast<rt::Clip>(kist->self());
+        auto keep = SceneOwner::keep(kist);
         from(kist, 6, {{Prop::Rotation, kist->rotation() - 20}, {Prop::Y, 140}},
              opts(rt::Ease::ElasticOut, 1, [this, keep] { rockLake(keep); }));
       }
@@ -47,8 +46,8 @@ void level_1::clickKistWater(rt::Clip* it) {
       break;
     case 6:
       if (clickedOn(kid(it, "cube"))) {
+        if (!give(ObjectsClass::kBlackCube)) return;
         setFrame(it, 7);
-        give(45);
       }
       break;
     default:
@@ -61,10 +60,10 @@ void level_1::makeKistWater(rt::Clip* it) {
   if (frame == 4) from(kid(it, "cube"), 1, {{rt::Prop::Y, 33}}, opts(rt::Ease::BackOut));
   if (frame == 1) {
     for (const char* b : {"bubble1", "bubble2"})
-      if (rt::Clip* c = kid(it, b)) bubble(std::static_pointer_cast<rt::Clip>(c->self()), false);
+      if (rt::Clip* c = kid(it, b)) bubble(keep(c), false);
   }
   if (frame >= 2)
-    if (rt::Clip* kist = kid(it, "kist")) rockLake(std::static_pointer_cast<rt::Clip>(kist->self()));
+    if (rt::Clip* kist = kid(it, "kist")) rockLake(keep(kist));
 }
 
 void level_1::rockLake(const rt::ClipPtr& kist) {
@@ -102,7 +101,7 @@ void level_1::makeKist(rt::Clip* it) {
   if (info(kNailRow, 5) <= 0) setInfo(kNailRow, 5, 2);
   for (int i = 1; i <= kNails; ++i)
     if (rt::Clip* nail = kid(kist, nailName(i))) nail->gotoAndStop(rt::Value(info(kNailRow, i)).integer());
-  auto keep = std::static_pointer_cast<rt::Clip>(it->self());
+  auto keep = SceneOwner::keep(it);
   after(0.1, [this, keep] { rockCoffin(keep); });
 }
 
@@ -162,11 +161,11 @@ void level_1::clickKist(rt::Clip* it) {
 
 void level_1::makeBovenPut(rt::Clip* it) {
   if (rt::Clip* man = kid(it, "man")) {
-    auto keep = std::static_pointer_cast<rt::Clip>(man->self());
+    auto keep = SceneOwner::keep(man);
     from(man, 1, {{rt::Prop::Y, man->y + 20}}, opts(rt::Ease::QuadOut, 1, [this, keep] { wanderMan(keep); }));
   }
   for (const char* b : {"bubble", "bubble2"})
-    if (rt::Clip* c = kid(it, b)) bubble(std::static_pointer_cast<rt::Clip>(c->self()), true);
+    if (rt::Clip* c = kid(it, b)) bubble(keep(c), true);
 }
 
 void level_1::wanderMan(const rt::ClipPtr& man) {

@@ -8,11 +8,6 @@
 
 namespace amb {
 
-namespace {
-constexpr int kMachete = 71;
-constexpr int kHookRow = 35;
-}  // namespace
-
 void level_1::clickBamboe(rt::Clip* it, int selectedNum) {
   using rt::Prop;
   auto frameBoth = [this, it](int f) {
@@ -36,8 +31,8 @@ void level_1::clickBamboe(rt::Clip* it, int selectedNum) {
     if (rt::Clip* s = kid(it, "stok2")) from(s, 0.7, {{Prop::Rotation, s->rotation() + 10}}, opts(rt::Ease::ElasticOut));
     sound("crack_wood", 0.5);
   } else if (frame == 3) {
+    if (!give(kStick)) return;
     frameBoth(4);
-    give(11);
   }
 }
 
@@ -48,9 +43,9 @@ void level_1::clickPompoen(rt::Clip* it, int selectedNum) {
     thisWorld->setOtherFrame(21, frame + 1, 2);
     sound("squishy", 0.5);
   } else if (frame == 6 && clickedOn(kid(it, "worm"))) {
+    if (!give(kWorm)) return;
     setFrame(it, 7);
     thisWorld->setOtherFrame(21, 7, 2);
-    give(14);
   }
 }
 
@@ -68,7 +63,7 @@ void level_1::clickBoot(rt::Clip* it) {
     moveTo(37);
   }
   if (onHook) {
-    give(13);
+    if (!give(kHook)) return;
     setInfo(kHookRow, 0, 1);
     if (rt::Clip* h = kid(it, "haakje")) h->visible = false;
   }

@@ -6,7 +6,6 @@
 #include "engine/ObjectsClass.h"
 #include "platform/runtime.h"
 #include "shell/Main.h"
-#include "shell/Sounds.h"
 
 namespace amb {
 
@@ -82,7 +81,7 @@ void level_1::buildChain() {
   rule(17, 1, R, [this](const Click& c) { objectClass->clickHouder(c.item, c.selectedNum, c.up); });
   rule(18, 1, On::Both, [this](const Click& c) { objectClass->clickFresco(c.item, c.selectedNum, c.up); });
   // Close-ups.
-  rule(19, 1, R, [this](const Click& c) { clickVisser(std::static_pointer_cast<rt::Clip>(c.item->self()), c.selectedNum); });
+  rule(19, 1, R, [this](const Click& c) { clickVisser(c.item, c.selectedNum); });
   rule(21, 1, R, [this](const Click& c) { clickPompoen(c.item, c.selectedNum); });
   rule(22, 1, R, [this](const Click& c) { clickBamboe(c.item, c.selectedNum); });
   rule(25, 1, R, [this](const Click& c) { clickSlot(c.item, c.selectedNum); });
@@ -91,24 +90,24 @@ void level_1::buildChain() {
   rule(27, 9, R, [this](const Click& c) { objectClass->clickMemory(c.item, c.selectedNum, c.up); });
   rule(28, 1, R, [this](const Click& c) { clickLuikOgen(c.item, c.selectedNum); });
   rule(28, 2, R, [this](const Click& c) {
-    clickLuikHand(std::static_pointer_cast<rt::Clip>(c.item->self()), c.selectedNum);
+    clickLuikHand(c.item, c.selectedNum);
   });
   rule(29, 1, R, [this](const Click& c) { clickKist(c.item); });
   rule(30, 1, R, [this](const Click& c) {
-    clickVaderHoofd(std::static_pointer_cast<rt::Clip>(c.item->self()), c.selectedNum);
+    clickVaderHoofd(c.item, c.selectedNum);
   });
   rule(31, 1, R, [this](const Click& c) {
-    clickWaterpomp(std::static_pointer_cast<rt::Clip>(c.item->self()), c.selectedNum);
+    clickWaterpomp(c.item, c.selectedNum);
   });
   rule(32, 1, R, [this](const Click& c) { clickBord(c.item); });
   rule(33, 1, R, [this](const Click& c) { clickSchilderij(c.item); });
-  rule(34, 1, R, [this](const Click& c) { clickBrief(std::static_pointer_cast<rt::Clip>(c.item->self())); });
+  rule(34, 1, R, [this](const Click& c) { clickBrief(c.item); });
   rule(35, 1, R, [this](const Click& c) { clickBoot(c.item); });
   rule(36, 1, R, [this](const Click& c) { clickZuiger(c.item); });
   rule(37, 1, On::Both, [this](const Click& c) { clickKistje(c.item, c.up); });
   rule(38, 1, R, [this](const Click&) { clickPortret(); });
   rule(39, 1, On::Both, [this](const Click& c) {
-    clickOwlTotem(std::static_pointer_cast<rt::Clip>(c.item->self()), c.selectedNum, c.up);
+    clickOwlTotem(c.item, c.selectedNum, c.up);
   });
   rule(45, 1, On::Both, [this](const Click& c) { clickKastje(c.item, c.up); });
   rule(48, 1, R, [this](const Click& c) { clickGeit(c.item, c.selectedNum); });
@@ -126,7 +125,7 @@ void level_1::setUpScene(int pos, rt::Value) {
   if (pos == 2 && item(25)) makePoort(item(25));
   if (pos == 3 && item(43)) {
     // The gate clip shows the shut gate (leading to 25) until the locked gate has been opened.
-    if (info(3, 0) <= 0)
+    if (info(kLockedGateRow, 0) <= 0)
       if (rt::Clip* poort = kid(item(43), "poort")) poort->gotoAndStop(2);
   }
   if ((pos == 3 || pos == 39) && i1) makeOwlTotem(i1);
@@ -164,7 +163,7 @@ void level_1::plume(rt::Clip* part, bool first) {
   part->y = 0;
   const double t = 3 + rt::random() * 4;
   to(part, t / 3, {{rt::Prop::ScaleX, rt::random() * 2 - 1}}, opts(rt::Ease::QuadOut, 2));
-  auto keep = std::static_pointer_cast<rt::Clip>(part->self());
+  auto keep = SceneOwner::keep(part);
   to(part, t, {{rt::Prop::Y, -rt::random() * 30}, {rt::Prop::ScaleY, 2}, {rt::Prop::Alpha, 0}},
      opts(rt::Ease::QuadOut, 1, [this, keep] { plume(keep.get(), false); }, first ? rt::random() * 3 : 0));
 }
@@ -190,108 +189,6 @@ void level_1::makeTutorial() {
   } else if (pos >= 2 && info(kTutorialRow, 5) <= 0) {
     hint(5, "Click on down arrow to move back");
   }
-}
-
-// ---------------------------------------------------------------------------
-// Helpers
-
-rt::Clip* level_1::kid(const rt::DisplayObject* parent, std::string_view name) {
-  if (!parent) return nullptr;
-  const rt::Container* c = const_cast<rt::DisplayObject*>(parent)->asContainer();
-  if (!c) return nullptr;
-  rt::DisplayObject* o = c->getChildByName(name);
-  return o ? o->asClip() : nullptr;
-}
-
-rt::Clip* level_1::kid(const rt::DisplayObject* parent, std::string_view a, std::string_view b) {
-  return kid(kid(parent, a), b);
-}
-
-void level_1::sound(const std::string& name, double volume) const { Sounds::playSound(name, volume); }
-
-void level_1::talk(const std::string& text, const std::string& key, int style) const {
-  if (thisStage) thisStage->openTalking(text, style, key);
-}
-
-double level_1::info(int row, int slot) const {
-  return thisWorld->worldInfoArray.get(static_cast<std::size_t>(row)).num(static_cast<std::size_t>(slot));
-}
-
-void level_1::setInfo(int row, int slot, double value) {
-  thisWorld->worldInfoArray.listAt(static_cast<std::size_t>(row)).set(static_cast<std::size_t>(slot), value);
-}
-
-double level_1::state(int pos, int itemNum) const { return thisWorld->itemState(pos, itemNum); }
-
-std::function<void()> level_1::guarded(std::function<void()> fn) {
-  return life.guard([this, fn = std::move(fn)] {
-    if (thisWorld) fn();
-  });
-}
-
-rt::TweenOptions level_1::opts(rt::Ease e, int legs, std::function<void()> done, double delay) {
-  rt::TweenOptions o;
-  o.ease = e;
-  o.legs = legs;
-  o.delay = delay;
-  if (done) o.onComplete = guarded(std::move(done));
-  return o;
-}
-
-void level_1::to(rt::DisplayObject* o, double seconds, std::vector<rt::PropValue> props, rt::TweenOptions o2) {
-  if (o) rt::runtime().tweens().to(o->self(), seconds, std::move(props), std::move(o2));
-}
-
-void level_1::from(rt::DisplayObject* o, double seconds, std::vector<rt::PropValue> props, rt::TweenOptions o2) {
-  if (o) rt::runtime().tweens().from(o->self(), seconds, std::move(props), std::move(o2));
-}
-
-void level_1::after(double seconds, std::function<void()> fn) {
-  rt::runtime().tweens().delayedCall(nullptr, seconds, guarded(std::move(fn)));
-}
-
-void level_1::startDrag(rt::Clip* c, bool horizontal, double min, double max) {
-  if (!c || !thisWorld) return;
-  double ax = 0, ay = 0;
-  const rt::DisplayObject* p = c->parent();
-  for (int i = 0; i < 3 && p; ++i, p = p->parent()) {
-    ax += p->x;
-    ay += p->y;
-  }
-  if (horizontal) {
-    c->setVar("minX", min);
-    c->setVar("maxX", max);
-  } else {
-    c->setVar("minY", min);
-    c->setVar("maxY", max);
-  }
-  c->setVar("boundery", 1);
-  c->setVar("startX", c->x - (mouseX() - ax));
-  c->setVar("startY", c->y - (mouseY() - ay));
-  thisWorld->dragThing = c->self();
-}
-
-void level_1::moveTo(int pos) {
-  if (thisWorld) thisWorld->moveRoom(pos);
-}
-
-void level_1::setFrame(rt::Clip* it, int frame) {
-  if (thisWorld && it) thisWorld->setFrame(it, frame);
-}
-
-void level_1::give(int itemNum) {
-  if (thisWorld) thisWorld->setInventory(itemNum, true);
-}
-
-void level_1::useItem() {
-  if (thisWorld) thisWorld->useItem();
-}
-
-bool level_1::holds(int itemNum) const {
-  const rt::Value& list = thisWorld->inventNumArray;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list.integer(i) == itemNum) return true;
-  return false;
 }
 
 }  // namespace amb

@@ -32,8 +32,23 @@ public:
   // Registers the class under its name for the Manager.
   static void install();
 
-  // Chapter state slots (row, slot) of the chapter state table.
-  static constexpr int kTutorialRow = 88;
+  // --- Inventory item numbers ---
+  static constexpr int kJug = 5, kJugWithBlood = 6;
+  static constexpr int kStick = 11, kLine = 12, kHook = 13, kWorm = 14, kShrimp = 15;
+  // Four leeches: the plate's and the grandmother's (31), the father's (32),
+  // the goat's (34); any of 31 to 34 pumps the owl totem.
+  static constexpr int kLeech = 31, kLeechFather = 32, kLeechGoat = 34, kLeechLast = 34;
+  static constexpr int kKey = 39, kMachete = 71;
+
+  // --- Chapter state slots: rows of the chapter state table, slot 0 unless named ---
+  static constexpr int kLockedGateRow = 3;  // 1 once the locked gate is open (scene 3's gate clip reads it)
+  static constexpr int kLineRow = 19;       // the fisherman's line: the frame of his lower part
+  static constexpr int kMainGateRow = 25, kMainGateSlot = 2;  // the main gate's frame, 1 to 3
+  static constexpr int kNailRow = 29;       // slots 0 to 5: the coffin's nails drawn
+  static constexpr int kHookRow = 35;       // 1 once the hook is taken from the boat
+  static constexpr int kCountRow = 39;      // leeches pumped into the owl totem
+  static constexpr int kGoatRow = 66;       // 1 once the machete has scared the goat (achievement 2)
+  static constexpr int kTutorialRow = 88;   // slots 1 to 5: the tutorial hints shown
 
 protected:
   void setUpScene(int pos, rt::Value worldArray) override;
@@ -42,29 +57,6 @@ protected:
 private:
   void buildChain();
 
-  // --- Helpers ---
-  static rt::Clip* kid(const rt::DisplayObject* parent, std::string_view name);
-  static rt::Clip* kid(const rt::DisplayObject* parent, std::string_view a, std::string_view b);
-  void sound(const std::string& name, double volume) const;
-  void talk(const std::string& text, const std::string& key, int style = 1) const;
-  double info(int row, int slot) const;
-  void setInfo(int row, int slot, double value);
-  double state(int pos, int itemNum) const;
-  // Wraps a delayed step so that it does nothing once the visit has ended.
-  std::function<void()> guarded(std::function<void()> fn);
-  rt::TweenOptions opts(rt::Ease e = rt::Ease::QuadOut, int legs = 1, std::function<void()> done = {},
-                        double delay = 0);
-  void to(rt::DisplayObject* o, double seconds, std::vector<rt::PropValue> props, rt::TweenOptions o2 = {});
-  void from(rt::DisplayObject* o, double seconds, std::vector<rt::PropValue> props, rt::TweenOptions o2 = {});
-  void after(double seconds, std::function<void()> fn);
-  // Starts a drag of a clip on one axis, held within [min, max].
-  void startDrag(rt::Clip* c, bool horizontal, double min, double max);
-  void moveTo(int pos);
-  void setFrame(rt::Clip* item, int frame);
-  void give(int itemNum);
-  void useItem();
-  bool holds(int itemNum) const;
-
   // --- Scene set-ups ---
   void makeTutorial();
   void makeSmoke(rt::Clip* smoke);
@@ -72,7 +64,7 @@ private:
 
   // --- Fisherman ---
   void makeVisser(rt::Clip* item);
-  void clickVisser(const rt::ClipPtr& item, int selectedNum);
+  void clickVisser(rt::Clip* item, int selectedNum);
   void setVisserFrame(rt::Clip* item, int frame);
 
   // --- Bamboo, pumpkin, boat ---
@@ -83,11 +75,11 @@ private:
 
   // --- Small chest and letter ---
   void clickKistje(rt::Clip* item, bool up);
-  void clickBrief(const rt::ClipPtr& item);
+  void clickBrief(rt::Clip* item);
 
   // --- Gates ---
   void clickLuikOgen(rt::Clip* item, int selectedNum);
-  void clickLuikHand(const rt::ClipPtr& item, int selectedNum);
+  void clickLuikHand(rt::Clip* item, int selectedNum);
   void makePoort(rt::Clip* item);
   void clickPoort(rt::Clip* item);
   void clickSlot(rt::Clip* item, int selectedNum);
@@ -96,7 +88,7 @@ private:
   // --- Cabinet and water pump ---
   void clickKastje(rt::Clip* item, bool up);
   void setKastjeFrame(rt::Clip* item, int frame);
-  void clickWaterpomp(const rt::ClipPtr& item, int selectedNum);
+  void clickWaterpomp(rt::Clip* item, int selectedNum);
   void setPompFrame(rt::Clip* item, int frame);
   void startStream(const rt::ClipPtr& item);
   void spray(const rt::ClipPtr& item);
@@ -104,7 +96,7 @@ private:
   // --- Family ---
   void clickTafel();
   void makeTafel(rt::Clip* item);
-  void clickVaderHoofd(const rt::ClipPtr& item, int selectedNum);
+  void clickVaderHoofd(rt::Clip* item, int selectedNum);
   void drink(const rt::ClipPtr& item);
   void clickBord(rt::Clip* item);
   void makeZuiger(rt::Clip* item);
@@ -115,7 +107,7 @@ private:
   // --- Goat and owl totem ---
   void clickGeit(rt::Clip* item, int selectedNum);
   void makeOwlTotem(rt::Clip* item);
-  void clickOwlTotem(const rt::ClipPtr& item, int selectedNum, bool up);
+  void clickOwlTotem(rt::Clip* item, int selectedNum, bool up);
   void updateOwlTotem(const rt::ClipPtr& item);
   void dropKey(rt::Clip* item);
 
