@@ -3,6 +3,7 @@
 a bare SDL window presenting 30 times a second, in one run on one Xvfb.
 
   bench/window/measure.py BUILD_DIR [--program PATH] [--seconds 20] [--chapter]
+  bench/window/measure.py BUILD_DIR --twice [--speed 2]
 
 Starts Xvfb, the bare window (bench_bare_window) and the program (with a
 fresh save folder and --stats), presses the preloader's continue button
@@ -13,6 +14,11 @@ first scene, waits for its animations to settle and measures again. The
 program is closed with SIGTERM at the end, so that --stats prints.
 
 CPU is read from /proc/PID/stat (user + system time), as % of one core.
+
+With --twice it plays bench/window/chapter1-twice.play (chapter 1 through
+twice, with a reset of everything between) in the program's window
+(--play --window --speed) and prints the resident memory once the start
+screen shows, every ten seconds, and at the end.
 """
 import argparse
 import ctypes
@@ -90,6 +96,28 @@ def report(label, cpu, program):
           flush=True)
 
 
+def twice(a, env, work, program_path):
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "chapter1-twice.play")
+    args = [program_path, "--play", script, "--window", "--speed", str(a.speed), "--save-dir", work + "/save"]
+    program = subprocess.Popen(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    t0 = time.monotonic()
+    samples = []
+    while program.poll() is None:
+        try:
+            samples.append((time.monotonic() - t0, resident_mb(program.pid)))
+        except (FileNotFoundError, ProcessLookupError):
+            break
+        time.sleep(0.25)
+    out = program.communicate()[0]
+    after_start = next((mb for t, mb in samples if t >= 6 / a.speed + 2), 0)
+    timeline = " ".join(f"{mb:.0f}" for t, mb in samples[::40])
+    print(f"chapter 1 twice in the window at speed {a.speed}: resident after start {after_start:.1f} MB, "
+          f"at the end {samples[-1][1]:.1f} MB, peak {max(mb for _, mb in samples):.1f} MB, "
+          f"{samples[-1][0]:.0f} s", flush=True)
+    print("resident every 10 s (MB): " + timeline)
+    print(out.strip().splitlines()[-1] if out.strip() else "(no output)")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
@@ -97,6 +125,8 @@ def main():
     ap.add_argument("--seconds", type=float, default=20)
     ap.add_argument("--chapter", action="store_true")
     ap.add_argument("--no-stats", action="store_true", help="for a program without --stats")
+    ap.add_argument("--twice", action="store_true")
+    ap.add_argument("--speed", type=float, default=2)
     a = ap.parse_args()
     program_path = a.program or os.path.join(a.build, "src/app/ambrelle")
     bare_path = os.path.join(a.build, "bench/bench_bare_window")
@@ -112,6 +142,8 @@ def main():
             if os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
                 break
             time.sleep(0.05)
+        if a.twice:
+            return twice(a, env, work, program_path)
         bare = subprocess.Popen([bare_path, "--x", "0", "--y", "0"], env=env)
         procs.append(bare)
         args = [program_path, "--save-dir", work + "/save"] + ([] if a.no_stats else ["--stats"])

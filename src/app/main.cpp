@@ -15,6 +15,7 @@
 #ifdef AMB_HAVE_DESKTOP
 #include "app/desktop/fonts.h"
 #include "app/desktop/front_end.h"
+#include "app/desktop/play_display.h"
 #endif
 
 namespace {
@@ -50,7 +51,13 @@ std::shared_ptr<rt::TextMeasurer> playerMeasurer() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (std::find(args.begin(), args.end(), "--play") != args.end()) return play::runPlayer(args, {}, playerMeasurer);
+  if (std::find(args.begin(), args.end(), "--play") != args.end()) {
+#ifdef AMB_HAVE_DESKTOP
+    return play::runPlayer(args, {}, playerMeasurer, app::playerDisplays());
+#else
+    return play::runPlayer(args, {}, playerMeasurer);
+#endif
+  }
 #ifdef AMB_HAVE_DESKTOP
   return app::runDesktop(args);
 #else

@@ -256,6 +256,31 @@ TEST(DesktopProgram, WithoutASoundDeviceTheTerminalHasOnlyTheProgramsOwnLines) {
   EXPECT_LE(soundLines, 1) << r.err;
 }
 
+TEST(DesktopProgram, APlayScriptInTheWindowEndsWithTheHeadlessVerdict) {
+  const fs::path dir = fs::temp_directory_path() / ("amb-window-play-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "pass.play") << "start\nexpect screen 0\nclick @knop3\nexpect popup 16\n";
+  std::ofstream(dir / "fail.play") << "start\nexpect screen 3\n";
+  auto play = [&](const char* script, bool display) {
+    std::vector<std::string> argv = {AMB_PROGRAM_PATH, "--play", (dir / script).string(), "--save-dir",
+                                     (dir / "saves").string(), "--window", "--speed", "1000"};
+    if (!display) return run(argv, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    argv.insert(argv.begin(), {"xvfb-run", "-a", "-n", std::to_string(100 + getpid() % 5000), "-s", "-screen 0 1024x768x24"});
+    return run(argv);
+  };
+  Result r = play("pass.play", false);
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("cannot play in a window: no display is available"), std::string::npos) << r.err;
+  if (haveXvfb()) {
+    r = play("pass.play", true);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    r = play("fail.play", true);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("fail.play:2: expect screen 3: found screen 0"), std::string::npos) << r.err;
+  }
+  fs::remove_all(dir);
+}
+
 TEST(DesktopProgram, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(run({AMB_PROGRAM_PATH, "--help"}, {"DISPLAY"}).exitCode, 0);
   EXPECT_EQ(run({AMB_PROGRAM_PATH, "--version"}, {"DISPLAY"}).exitCode, 0);

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/play/runner.h"
@@ -22,13 +24,15 @@ protected:
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // Runs a script; returns the exit code, with what was printed in out/err.
-  int play(const std::string& text, bool freshSave = true, bool fixture = true) {
-    auto parsed = play::parseScript(text, "t.play");
+  int play(const std::string& text, bool freshSave = true, bool fixture = true, const play::ScriptLoader& load = {},
+           std::optional<std::uint64_t> seed = {}) {
+    auto parsed = play::parseScript(text, "t.play", load);
     EXPECT_TRUE(parsed.script) << parsed.error.line << ": " << parsed.error.message;
     if (!parsed.script) return -1;
     play::RunOptions o;
     o.saveDir = dir_.string();
     o.freshSave = freshSave;
+    o.seed = seed;
     if (fixture) {
       o.assets = {AMB_FIXTURE_PACK};
       o.install = playfixture::install;
@@ -40,12 +44,16 @@ protected:
     play::Runner r(std::move(*parsed.script), o);
     int code = r.run();
     ticks = r.ticksRun();
+    finalSeed = r.game() ? r.game()->runtime().random().seed() : 0;
+    nextDraw = r.game() ? r.game()->runtime().random().next() : -1;
     return code;
   }
 
   std::filesystem::path dir_;
   std::ostringstream out, err;
   std::uint64_t ticks = 0;
+  std::uint64_t finalSeed = 0;
+  double nextDraw = -1;  // the game's next random number after the run
 };
 
 TEST_F(PlayRunner, StartReachesTheStartScreenThroughThePreloader) {
@@ -173,6 +181,16 @@ TEST_F(PlayRunner, ShowAndDumpDescribeTheScene) {
   EXPECT_NE(o.find("\"talking\": \"key\""), std::string::npos) << o;
 }
 
+TEST_F(PlayRunner, ShowAndDumpListChildrenAndScreenParts) {
+  EXPECT_EQ(play("start\nshow\ndump\nchapter 1\ngoto 16\nshow\ndump\n"), 0) << err.str();
+  const std::string o = out.str();
+  for (const char* line : {"screen:\n  @knop  frame 1  at 400 250\n", "  @knop3.txt  frame 1\n",
+                           "  1 (d1) frame 1 \"well\"  click at 400 210\n      1.cube  frame 1\n      1.voorkant  frame 1\n",
+                           "\"screenParts\": [\n  {\n   \"frame\": 1,\n   \"name\": \"knop\",\n   \"rotation\": 0.0,\n   \"shown\": true\n  }",
+                           "\"children\": [\n    {\n     \"frame\": 1,\n     \"name\": \"cube\","})
+    EXPECT_NE(o.find(line), std::string::npos) << line << "\nin:\n" << o;
+}
+
 TEST_F(PlayRunner, TheSameScriptAndSeedPlayTheSameGame) {
   const std::string script =
       "seed 3\nstart\nchapter 1\nclick 2\nclick 3\nclick 51\nwait 1\nuse 51 on 5\nwait 2\ndump\n";
@@ -184,6 +202,127 @@ TEST_F(PlayRunner, TheSameScriptAndSeedPlayTheSameGame) {
   const std::string first = dumpOf();
   EXPECT_NE(first.find("\"scene\": 20"), std::string::npos) << first;
   EXPECT_EQ(dumpOf(), first);
+}
+
+// Checks of the new kinds, each holding, failing (exit 1, naming the line and
+// what was found) or unable to run (exit 2).
+TEST_F(PlayRunner, ChecksOnPartsScreensAndTheRecord) {
+  struct Case {
+    const char* script;  // after start
+    int code;
+    const char* says;    // in the failure message ("" when it holds)
+  };
+  const Case cases[] = {
+      // Frames of children and of screen parts.
+      {"chapter 1\ngoto 16\nexpect frame 1.cube 1\nexpect frame 1 1\n", 0, ""},
+      {"chapter 1\ngoto 16\nexpect frame 1.cube 3\n", 1, "t.play:4: expect frame 1.cube 3: found frame 1"},
+      {"chapter 1\ngoto 16\nexpect frame 1.lid 1\n", 1, "item 1 has no child 'lid'"},
+      {"chapter 1\nexpect frame 7 1\n", 1, "scene 1 has no item 7"},
+      {"expect frame @knop 1\nexpect frame @knop3.txt 1\n", 0, ""},
+      {"expect frame @knop 2\n", 1, "t.play:2: expect frame @knop 2: found frame 1"},
+      {"expect frame @knopje 1\n", 1, "nothing named 'knopje'"},
+      {"expect frame 3 1\n", 2, "not the chapter screen"},
+      // Shown and hidden: visibility, alpha, parts out of the view, missing parts.
+      {"expect shown @knop3.txt\nexpect hidden @nothing\n", 0, ""},
+      {"expect hidden @knop\n", 1, "t.play:2: expect hidden @knop: found it shown"},
+      {"expect shown @nothing\n", 1, "nothing named 'nothing'"},
+      {"chapter 1\nexpect hidden @pijlD\nexpect hidden @blackLayer\nclick 2\nexpect shown 3\nexpect shown 4\n", 0, ""},
+      {"chapter 1\nexpect shown @pijlD\n", 1, "found it hidden: it is not visible"},
+      {"chapter 1\nexpect shown @blackLayer\n", 1, "found it hidden: it has alpha 0"},
+      {"chapter 1\ngoto 20\nexpect shown 51\nclick 51\nwait 1\nexpect hidden 51\n", 0, ""},
+      // Rotation, within half a degree, by whole turns.
+      {"chapter 1\ngoto 21\nturn 10 by 90\nexpect rotation 10 90\nexpect rotation 10 -270.4\n", 0, ""},
+      {"chapter 1\ngoto 21\nturn 10 by 90\nexpect rotation 10 91\n", 1, "found rotation 90"},
+      // Progress and settings slots.
+      {"chapter 1\nexpect progress 13 1\nexpect progress 14 0\nexpect progress 12 [0,1,0,0,0,0,0,0,0,0,0,0,0,0,0]\n"
+       "expect setting 7 -1\n",
+       0, ""},
+      {"chapter 1\nexpect progress 13 2\n", 1, "t.play:3: expect progress 13 2: found 1"},
+      {"expect setting 3 [1]\n", 1, "found -1"},
+      // Links: one opened since the previous link check, matching its start.
+      {"chapter 1\ngoto 21\ndrag 9 to 520 330\nclick 6\nexpect link https://example.org/\nclick 6\n"
+       "expect link https://example.org/fixture/lamp\n",
+       0, ""},
+      {"chapter 1\ngoto 21\ndrag 9 to 520 330\nclick 6\nexpect link https://example.org/\nexpect link https://\n", 1,
+       "t.play:7: expect link https://: no link was opened since the previous link check"},
+      {"chapter 1\ngoto 21\ndrag 9 to 520 330\nclick 6\nexpect link https://other.example/\n", 1,
+       "opened since the previous link check: https://example.org/fixture/lamp"},
+  };
+  for (const Case& c : cases) {
+    const std::string script = std::string("start\n") + c.script;
+    EXPECT_EQ(play(script), c.code) << script << err.str();
+    if (*c.says) {
+      EXPECT_NE(err.str().find(c.says), std::string::npos) << script << " said: " << err.str();
+    } else {
+      EXPECT_EQ(err.str(), "") << script;
+    }
+  }
+}
+
+TEST_F(PlayRunner, TurnToTurnsUntilTheClipReadsTheAngle) {
+  struct Case {
+    const char* turns;
+    int code;
+    const char* says;  // the check that holds after it, or the failure
+  };
+  const Case cases[] = {
+      {"turn 10 to 90\n", 0, "expect slot 21 2 90"},
+      {"turn 10 to 90\nturn 10 to 0\n", 0, "expect slot 21 2 0"},
+      {"turn 10 to -90\n", 0, "expect slot 21 2 -90"},
+      // By whole turns: 270 reads -90; from -90 to 90 is half a turn either way.
+      {"turn 10 to 270\n", 0, "expect rotation 10 -90"},
+      {"turn 10 to -90\nturn 10 to 90\n", 0, "expect rotation 10 90"},
+      {"turn 10 to 92\n", 0, "expect slot 21 2 90"},
+      // A clip that does not turn never reads the angle.
+      {"turn 6 to 45\n", 1, "t.play:4: turn 6 to 45: the turning clip stopped at 0 degrees"},
+  };
+  for (const Case& c : cases) {
+    std::string script = std::string("start\nchapter 1\ngoto 21\n") + c.turns;
+    if (c.code == 0) script += std::string(c.says) + "\n";
+    EXPECT_EQ(play(script), c.code) << script << err.str();
+    if (c.code != 0) {
+      EXPECT_NE(err.str().find(c.says), std::string::npos) << script << " said: " << err.str();
+    }
+  }
+}
+
+TEST_F(PlayRunner, SeedBeforeStartIsTheRunsAndLaterReseedsTheGame) {
+  struct Case {
+    const char* script;
+    std::optional<std::uint64_t> option;  // --seed
+    std::uint64_t seed;                   // the game's random source's at the end
+  };
+  const Case cases[] = {
+      {"start\n", {}, 1},
+      {"seed 3\nstart\n", {}, 3},
+      {"seed 3\nstart\n", 9, 9},
+      {"seed 3\nstart\nseed 7\n", 9, 7},
+      // A restart starts with the run's seed again.
+      {"seed 3\nstart\nseed 7\nrestart\n", {}, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(play(c.script, true, true, {}, c.option), 0) << c.script << err.str();
+    EXPECT_EQ(finalSeed, c.seed) << c.script;
+  }
+  // From a reseed on the game draws the same numbers, whatever the seed
+  // before it and however much was drawn before.
+  auto drawAfter = [&](const std::string& script) {
+    EXPECT_EQ(play(script, true, false), 0) << script << err.str();
+    return nextDraw;
+  };
+  const double reseeded = drawAfter("seed 9\nstart\nseed 5\nchapter 1\nwait 3\n");
+  EXPECT_EQ(drawAfter("seed 2\nstart\nwait 3\nseed 5\nchapter 1\nwait 3\n"), reseeded);
+  EXPECT_NE(drawAfter("seed 9\nstart\nchapter 1\nwait 3\n"), reseeded);
+}
+
+TEST_F(PlayRunner, FailuresInIncludedScriptsNameTheirFileAndLine) {
+  const std::map<std::string, std::string> files = {{"bodies/b.play", "idle\nexpect screen 3\n"}};
+  auto load = [&](const std::string& path) -> std::optional<std::string> {
+    auto it = files.find(path);
+    return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+  };
+  EXPECT_EQ(play("start\ninclude bodies/b.play\nexpect screen 0\n", true, true, load), 1);
+  EXPECT_EQ(err.str(), "bodies/b.play:2: expect screen 3: found screen 0\n");
 }
 
 TEST(PlayCommandLine, ArgumentsAndUnreadableInputsCannotRun) {

@@ -73,9 +73,23 @@ bool DesktopFrontEnd::open(const Config& c, std::shared_ptr<FontLibrary> fonts, 
 }
 
 void DesktopFrontEnd::attach(rt::Runtime* rt, DesktopSystemService* system) {
+  if (rt != rt_) forceDraw();
   rt_ = rt;
   system_ = system;
-  forceDraw();
+}
+
+bool DesktopFrontEnd::losesPixels(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (e.type != SDL_WINDOWEVENT) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+  }
 }
 
 void DesktopFrontEnd::record(play::ScriptRecorder* recorder, Game* game) {
@@ -159,6 +173,8 @@ void DesktopFrontEnd::windowChanged(WindowChange c) {
 }
 
 bool DesktopFrontEnd::handle(const SDL_Event& e) {
+  // The window's pixels may be gone or of another size: draw anew.
+  if (losesPixels(e)) forceDraw();
   switch (e.type) {
     case SDL_QUIT: return false;
     case SDL_MOUSEMOTION: pointerMoved(e.motion.x, e.motion.y); break;
@@ -185,18 +201,9 @@ bool DesktopFrontEnd::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_LEAVE: windowChanged(WindowChange::PointerLeft); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: windowChanged(WindowChange::FocusLost); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: windowChanged(WindowChange::FocusGained); break;
-        // The window's pixels may be gone or of another size: draw anew.
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: forceDraw(); break;
         default: break;
       }
       break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: forceDraw(); break;
     default: break;
   }
   return true;
@@ -295,6 +302,11 @@ bool DesktopFrontEnd::screenshot(int ticks, const std::string& file, std::string
     }
     tick();
   }
+  return savePicture(file, error);
+}
+
+bool DesktopFrontEnd::savePicture(const std::string& file, std::string& error) {
+  // A picture always draws the frame anew.
   draw();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

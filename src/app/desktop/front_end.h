@@ -56,7 +56,8 @@ public:
   SDL_Window* window() const { return window_; }
   std::shared_ptr<FontLibrary> fonts() const { return fonts_; }
 
-  // The runtime to show and drive, and the system service to reap.
+  // The runtime to show and drive, and the system service to reap. A
+  // runtime other than the one shown before forces the next frame.
   void attach(rt::Runtime* rt, DesktopSystemService* system);
 
   // Writes the session's input into `recorder` as it is queued, and tells
@@ -68,6 +69,9 @@ public:
   // Runs `ticks` ticks without waiting, draws and writes the window's
   // pixels to a PNG file. False with a sentence in `error`.
   bool screenshot(int ticks, const std::string& file, std::string& error);
+  // Draws the frame as it is now, presents it and writes the window's
+  // pixels to a PNG file. False with a sentence in `error`.
+  bool savePicture(const std::string& file, std::string& error);
 
   // One SDL event to the runtime; false on a request to quit.
   bool handle(const SDL_Event& e);
@@ -88,7 +92,11 @@ public:
   // lost (exposure, resize, full screen). Set when the front end is attached.
   void forceDraw() { forceDraw_ = true; }
   bool drawForced() const { return forceDraw_; }
-  // Draws the stage into the back buffer now, changed or not (no present).
+  // Whether an event means the window's pixels are gone or of another size
+  // (exposure, resize, a reset renderer): the next frame must be forced.
+  static bool losesPixels(const SDL_Event& e);
+  // Draws the stage into the back buffer now, changed or not; the frame
+  // then counts as the one shown, so present() it.
   void draw();
   void present();
 

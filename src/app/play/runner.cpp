@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/play/describe.h"
 #include "app/play/scene.h"
 #include "app/play/targets.h"
 #include "platform/storage.h"
@@ -33,6 +34,25 @@ void removeStoredRecord(const std::string& dir) {
     std::filesystem::remove(std::filesystem::path(dir) / f, ec);
 }
 
+// The headless system service: it records every link the game asks it to
+// open (refused ones too), for `expect link`.
+class LinkRecorder : public rt::FakeSystemService {
+public:
+  explicit LinkRecorder(std::shared_ptr<std::vector<std::string>> links) : links_(std::move(links)) {}
+  bool openUrl(const std::string& url) override {
+    links_->push_back(url);
+    return rt::FakeSystemService::openUrl(url);
+  }
+
+private:
+  std::shared_ptr<std::vector<std::string>> links_;
+};
+
+std::string jsonText(const rt::Value& v) {
+  nlohmann::json j = v;
+  return j.dump();
+}
+
 }  // namespace
 
 Runner::Runner(Script script, RunOptions options) : script_(std::move(script)), options_(std::move(options)) {
@@ -52,7 +72,9 @@ Runner::~Runner() {
 
 std::ostream& Runner::out() const { return options_.out ? *options_.out : std::cout; }
 std::ostream& Runner::err() const { return options_.err ? *options_.err : std::cerr; }
-std::string Runner::where(const Command& c) const { return script_.name + ":" + std::to_string(c.line); }
+std::string Runner::where(const Command& c) const {
+  return (c.file.empty() ? script_.name : c.file) + ":" + std::to_string(c.line);
+}
 
 void Runner::cannotRun(const Command& c, const std::string& why) {
   failure_ = where(c) + ": cannot run '" + c.source + "': " + why;
@@ -69,6 +91,32 @@ void Runner::checkFailed(const Command& c, const std::string& found) {
 void Runner::tick() {
   game_->runtime().tick();
   ++ticks_;
+  flushTrace();
+  if (options_.window && display_) display_->ticked(game_->runtime());
+}
+
+void Runner::flushTrace() {
+  if (!options_.trace || !game_) return;
+  rt::Trace& t = game_->runtime().trace();
+  for (const std::string& line : t.lines()) err() << "trace: " << line << "\n";
+  t.clear();
+}
+
+bool Runner::screenshot(const std::string& file, std::string& why) {
+  if (!display_) {
+    if (!options_.display) {
+      why = "this program draws no pictures (it was built without the desktop front end)";
+      return false;
+    }
+    DisplayRequest req;
+    req.title = script_.name;
+    display_ = options_.display(req, why);
+    if (!display_) return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return display_->screenshot(game_->runtime(), file, why);
 }
 
 void Runner::ticks(int n) {
@@ -109,6 +157,7 @@ void Runner::startGame(const Command& c) {
   go.seed = seed_;
   go.measurer = options_.measurer;
   go.install = options_.install;
+  go.system = std::make_shared<LinkRecorder>(links_);
   if (options_.saveDir.empty() && tempSaveDir_.empty()) {
     // Without a save folder the run gets a folder of its own, removed at
     // the end: a script never plays on the player's own record by accident.
@@ -199,6 +248,18 @@ rt::DisplayObject* Runner::findNamed(const Target& t, std::string& whereFound) {
   return nullptr;
 }
 
+rt::DisplayObject* Runner::objectOf(const Command& c, const Target& t, std::string& why) {
+  if (t.kind == Target::Kind::Named) {
+    std::string found;
+    rt::DisplayObject* o = findNamed(t, found);
+    if (!o) why = "nothing named '" + t.text.substr(1) + "' in the pop-up, the screen or the host";
+    return o;
+  }
+  rt::DisplayObject* o = nullptr;
+  if (sceneObject(*game_, t, o, why) == kCannotRun) cannotRun(c, why);
+  return o;
+}
+
 rt::Point Runner::pointOf(const Command& c, const Target& t) {
   rt::Stage& stage = game_->runtime().stage();
   if (t.kind == Target::Kind::Named) {
@@ -223,7 +284,10 @@ void Runner::exec(const Command& c) {
   rt::Runtime* r = game_ ? &game_->runtime() : nullptr;
   switch (c.op) {
     case Op::Seed:
-      if (!options_.seed) seed_ = static_cast<std::uint64_t>(c.n[0]);
+      // Before the first start it is the run's seed (which --seed replaces);
+      // later it reseeds the running game's random source from here on.
+      if (game_) game_->runtime().random().reseed(static_cast<std::uint64_t>(c.n[0]));
+      else if (!options_.seed) seed_ = static_cast<std::uint64_t>(c.n[0]);
       return;
     case Op::Platform:
       platform_ = static_cast<int>(c.n[0]);
@@ -302,6 +366,7 @@ void Runner::exec(const Command& c) {
     case Op::DragTo:
     case Op::DragBy:
     case Op::Turn:
+    case Op::TurnTo:
     case Op::Arrow:
     case Op::Swipe:
     case Op::Scroll: {
@@ -319,6 +384,11 @@ void Runner::exec(const Command& c) {
     case Op::Show:
       show(c);
       return;
+    case Op::Screenshot: {
+      std::string why;
+      if (!screenshot(c.word, why)) cannotRun(c, why);
+      return;
+    }
     default:
       check(c);
       return;
@@ -379,6 +449,52 @@ void Runner::check(const Command& c) {
       checkFailed(c, list.empty() ? "no sound was played since the previous sound check"
                                   : "played since the previous sound check: " + list);
     }
+    case Op::ExpectFrame: {
+      std::string why;
+      rt::DisplayObject* o = objectOf(c, c.target, why);
+      if (!o) checkFailed(c, why);
+      auto* clip = dynamic_cast<rt::Clip*>(o);
+      if (!clip) cannotRun(c, "'" + c.target.text + "' is not a clip: it has no frames");
+      if (clip->currentFrame() != want(0)) checkFailed(c, "found frame " + std::to_string(clip->currentFrame()));
+      return;
+    }
+    case Op::ExpectShown:
+    case Op::ExpectHidden: {
+      // A part that does not exist is not shown.
+      std::string why;
+      rt::DisplayObject* o = objectOf(c, c.target, why);
+      const bool shown = o && isShown(*o, &why);
+      if (c.op == Op::ExpectShown && !shown) checkFailed(c, o ? "found it hidden: " + why : why);
+      if (c.op == Op::ExpectHidden && shown) checkFailed(c, "found it shown");
+      return;
+    }
+    case Op::ExpectRotation: {
+      std::string why;
+      rt::DisplayObject* o = objectOf(c, c.target, why);
+      if (!o) checkFailed(c, why);
+      if (std::abs(std::remainder(o->rotation() - c.n[0], 360.0)) > 0.5)
+        checkFailed(c, "found rotation " + fmt(o->rotation()));
+      return;
+    }
+    case Op::ExpectProgress:
+    case Op::ExpectSetting: {
+      const rt::Value v = (c.op == Op::ExpectProgress ? m.progressArray : m.settingArray).get(static_cast<std::size_t>(want(0)));
+      if (!(v == c.value)) checkFailed(c, "found " + jsonText(v));
+      return;
+    }
+    case Op::ExpectLink: {
+      const std::vector<std::string>& links = *links_;
+      for (std::size_t i = linkMark_; i < links.size(); ++i) {
+        if (links[i].starts_with(c.word)) {
+          linkMark_ = links.size();
+          return;
+        }
+      }
+      std::string list;
+      for (std::size_t i = linkMark_; i < links.size(); ++i) list += (list.empty() ? "" : ", ") + links[i];
+      checkFailed(c, list.empty() ? "no link was opened since the previous link check"
+                                  : "opened since the previous link check: " + list);
+    }
     case Op::ExpectAchievement: {
       bool won = m.progressArray.get(11).isList() && m.progressArray.get(11).get(want(0)).truthy();
       if (!won) checkFailed(c, "achievement " + std::to_string(want(0)) + " is not won");
@@ -437,7 +553,10 @@ std::string Runner::dumpJson() const {
   if (m.runningTalking() && !m.talkingClosing()) j["talking"] = m.talkingWords();
   else j["talking"] = nullptr;
   j["idle"] = idle();
+  if (m.runningMenu()) j["popupParts"] = partsJson(*m.runningMenu());
   sceneDump(*game_, j);
+  // Off the chapter screen, the screen's named parts.
+  if (!j.contains("scene") && m.runningLevel()) j["screenParts"] = partsJson(*m.runningLevel());
   return j.dump(1);
 }
 
@@ -449,6 +568,20 @@ int Runner::run() {
   seed_ = options_.seed.value_or(1);
   auto t0 = std::chrono::steady_clock::now();
   int code = kPassed;
+  if (options_.window) {
+    // The window opens before the game starts, so that the whole run shows.
+    std::string why = "this program has no window (it was built without the desktop front end)";
+    DisplayRequest req;
+    req.window = true;
+    req.speed = options_.speed;
+    req.title = script_.name;
+    if (options_.display) display_ = options_.display(req, why);
+    if (!display_) {
+      failure_ = script_.name + ": cannot play in a window: " + why;
+      err() << failure_ << "\n";
+      return kCannotRun;
+    }
+  }
   const Command* last = nullptr;
   try {
     for (const Command& c : script_.commands) {
@@ -462,6 +595,15 @@ int Runner::run() {
     code = kCheckFailed;
     failure_ = (last ? where(*last) + ": " + last->source : script_.name) + ": the game raised an error: " + e.what();
     err() << failure_ << "\n";
+  }
+  flushTrace();
+  if (!options_.screenshotAtEnd.empty() && game_) {
+    // The picture of where the script ended, passed or not.
+    std::string why;
+    if (!screenshot(options_.screenshotAtEnd, why)) {
+      err() << script_.name << ": the screenshot at the end cannot be taken: " << why << "\n";
+      if (code == kPassed) code = kCannotRun;
+    }
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (options_.summary) {
@@ -483,13 +625,16 @@ int Runner::run() {
 // Command line
 
 int runPlayer(const std::vector<std::string>& args, std::function<void(amb::ShellClasses&)> install,
-              std::function<std::shared_ptr<rt::TextMeasurer>()> measurer) {
+              std::function<std::shared_ptr<rt::TextMeasurer>()> measurer, DisplayFactory display) {
   RunOptions o;
   o.install = std::move(install);
+  o.display = std::move(display);
+  bool speedGiven = false;
   std::string scriptPath;
   auto usage = [](const std::string& why) {
     std::cerr << "ambrelle: " << why
-              << "\nusage: ambrelle --play SCRIPT [--assets DIR]... [--save-dir DIR] [--fresh-save] [--seed N]\n";
+              << "\nusage: ambrelle --play SCRIPT [--assets DIR]... [--save-dir DIR] [--fresh-save] [--seed N] [--trace]"
+                 " [--screenshot FILE] [--window [--speed X]]\n";
     return kCannotRun;
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -515,20 +660,29 @@ int runPlayer(const std::vector<std::string>& args, std::function<void(amb::Shel
       unsigned long long s = std::strtoull(v.c_str(), &end, 10);
       if (v.empty() || *end || v.front() == '-') return usage("--seed needs a whole number, not '" + v + "'");
       o.seed = s;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotAtEnd) || o.screenshotAtEnd.empty()) return usage("--screenshot needs a file");
+    } else if (a == "--window") {
+      o.window = true;
+    } else if (a == "--speed") {
+      if (!value(v)) return usage("--speed needs a number");
+      char* end = nullptr;
+      const double x = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(x >= 0.1 && x <= 1000)) return usage("--speed needs a number from 0.1 to 1000, not '" + v + "'");
+      o.speed = x;
+      speedGiven = true;
     } else {
       return usage("unknown argument '" + a + "'");
     }
   }
   if (scriptPath.empty()) return usage("no script given");
-  auto text = rt::readFile(scriptPath);
-  if (!text) {
-    std::cerr << "ambrelle: cannot read the script " << scriptPath << "\n";
-    return kCannotRun;
-  }
-  std::string name = std::filesystem::path(scriptPath).filename().string();
-  ParseResult parsed = parseScript(*text, name);
+  if (speedGiven && !o.window) return usage("--speed only goes with --window");
+  ParseResult parsed = parseScriptFile(scriptPath);
   if (!parsed.script) {
-    std::cerr << name << ":" << parsed.error.line << ": " << parsed.error.message << "\n";
+    if (parsed.error.line == 0) std::cerr << "ambrelle: " << parsed.error.message << "\n";
+    else std::cerr << parsed.error.file << ":" << parsed.error.line << ": " << parsed.error.message << "\n";
     return kCannotRun;
   }
   if (measurer) o.measurer = measurer();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/play/display.h"
 #include "app/play/scene.h"
 #include "app/play/script.h"
 
@@ -36,6 +37,12 @@ struct RunOptions {
   bool summary = true;                 // print the summary line at the end
   // Further classes installed over the game's own (test programs).
   std::function<void(amb::ShellClasses&)> install;
+  // Pictures and the window (null: this build has neither).
+  DisplayFactory display;
+  bool window = false;          // play in a window at `speed` times real speed
+  double speed = 1;
+  bool trace = false;           // the game's trace lines go to `err` as they come
+  std::string screenshotAtEnd;  // a PNG of the frame the script ends on
 };
 
 class Runner {
@@ -66,6 +73,9 @@ private:
   [[noreturn]] void checkFailed(const Command& c, const std::string& found);
   void tick();
   void ticks(int n);
+  void flushTrace();
+  // Writes the frame as PNG; false with the reason.
+  bool screenshot(const std::string& file, std::string& why);
   void waitIdle(const Command& c);
   void startGame(const Command& c);
   void stopGame();
@@ -76,6 +86,9 @@ private:
   void releaseAt(double x, double y);
   void clickAt(double x, double y);
   rt::Point pointOf(const Command& c, const Target& t);
+  // The object a check's target names; null with the reason when there is
+  // none (off the chapter screen an item target cannot run).
+  rt::DisplayObject* objectOf(const Command& c, const Target& t, std::string& why);
   rt::DisplayObject* findNamed(const Target& t, std::string& where);
 
   void check(const Command& c);
@@ -95,9 +108,14 @@ private:
   std::uint64_t ticks_ = 0;
   double buildSeconds_ = 0;
   std::size_t soundMark_ = 0;
+  // The links the game asked to open, over restarts, and how many of them
+  // the last `expect link` saw.
+  std::shared_ptr<std::vector<std::string>> links_ = std::make_shared<std::vector<std::string>>();
+  std::size_t linkMark_ = 0;
   std::string failure_;
   std::string tempSaveDir_;
   SceneActions acts_;
+  std::unique_ptr<Display> display_;
 };
 
 // Whether no screen fade, no pop-up slide and no scene move is under way in
@@ -105,11 +123,13 @@ private:
 bool gameIdle(app::Game& game);
 
 // The command line of the headless player: `--play SCRIPT [--assets DIR]...
-// [--save-dir DIR] [--fresh-save] [--seed N]`. Returns the exit code.
+// [--save-dir DIR] [--fresh-save] [--seed N] [--trace] [--screenshot FILE]
+// [--window [--speed X]]`. Returns the exit code.
 // `install` adds classes over the game's own (the fixture program).
 // `measurer` makes the text measurer (null, or one that gives null: the
-// deterministic one).
+// deterministic one). `display` makes pictures and the window (null: the
+// build has neither, and `screenshot` and `--window` cannot run).
 int runPlayer(const std::vector<std::string>& args, std::function<void(amb::ShellClasses&)> install = {},
-              std::function<std::shared_ptr<rt::TextMeasurer>()> measurer = {});
+              std::function<std::shared_ptr<rt::TextMeasurer>()> measurer = {}, DisplayFactory display = {});
 
 }  // namespace play

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <deque>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/play/describe.h"
 #include "app/play/runner.h"
 #include "app/play/targets.h"
 #include "engine/ChapterBase.h"
@@ -292,7 +292,6 @@ int turnTarget(amb::Manager& mg, const Command& c, const SceneActions& acts, std
   double radius = std::hypot(from.x - cx, from.y - cy);
   double angle = amb::ChapterBase::pointerAngle(from.x, from.y, cx, cy);
   if (radius < 5) radius = 5;
-  const double want = c.n[0];
   double turned = 0, last = clip->rotation();
   auto track = [&] {
     double r = clip->rotation(), step = r - last;
@@ -303,20 +302,52 @@ int turnTarget(amb::Manager& mg, const Command& c, const SceneActions& acts, std
   };
   // Clockwise (a rising rotation) is a falling pointer angle.
   double moved = 0;
-  while (std::abs(moved) < std::abs(want)) {
-    double step = std::min(kTurnStep, std::abs(want) - std::abs(moved)) * (want > 0 ? 1 : -1);
-    moved += step;
-    double a = (angle - moved) * std::numbers::pi / 180;
-    acts.move(cx + radius * std::sin(a), cy + radius * std::cos(a));
-    acts.tick();
-    track();
+  auto pointer = [&] {
+    const double a = (angle - moved) * std::numbers::pi / 180;
+    return rt::Point{cx + radius * std::sin(a), cy + radius * std::cos(a)};
+  };
+  auto moveBy = [&](double degrees) {
+    const double goal = moved + degrees;
+    while (std::abs(goal - moved) > 1e-9) {
+      moved += std::clamp(goal - moved, -kTurnStep, kTurnStep);
+      const rt::Point p = pointer();
+      acts.move(p.x, p.y);
+      acts.tick();
+      track();
+    }
+  };
+  if (c.op == Op::Turn) {
+    const double want = c.n[0];
+    moveBy(want);
+    for (int i = 0; i < kTurnHoldTicks && std::abs(turned - want) > 0.5; ++i) {
+      acts.tick();
+      track();
+    }
+  } else {
+    // Until the clip reads the angle: the shorter way from where the press
+    // left it, then corrections for what the grab or the easing made of it.
+    const double want = c.n[0];
+    auto off = [&] { return std::remainder(want - clip->rotation(), 360.0); };
+    for (int pass = 0; pass < 4 && std::abs(off()) > 1; ++pass) {
+      moveBy(off());
+      double before = clip->rotation();
+      for (int i = 0, still = 0; i < kTurnHoldTicks && std::abs(off()) > 1 && still < 5; ++i) {
+        acts.tick();
+        track();
+        still = std::abs(clip->rotation() - before) < 0.01 ? still + 1 : 0;
+        before = clip->rotation();
+      }
+    }
+    if (std::abs(off()) > 1) {
+      const rt::Point p = pointer();
+      acts.release(p.x, p.y);
+      std::ostringstream s;
+      s << "the turning clip stopped at " << clip->rotation() << " degrees";
+      return fail(why, s.str(), kCheckFailed);
+    }
   }
-  for (int i = 0; i < kTurnHoldTicks && std::abs(turned - want) > 0.5; ++i) {
-    acts.tick();
-    track();
-  }
-  const double a = (angle - moved) * std::numbers::pi / 180;
-  acts.release(cx + radius * std::sin(a), cy + radius * std::cos(a));
+  const rt::Point p = pointer();
+  acts.release(p.x, p.y);
   return 0;
 }
 
@@ -392,6 +423,7 @@ int sceneAction(app::Game& game, const Command& c, const SceneActions& acts, std
     case Op::DragBy:
       return dragTarget(*mg, c, acts);
     case Op::Turn:
+    case Op::TurnTo:
       return turnTarget(*mg, c, acts, why);
     case Op::Arrow:
       return arrow(game, *mg, c.word, acts, why);
@@ -402,6 +434,20 @@ int sceneAction(app::Game& game, const Command& c, const SceneActions& acts, std
     default:
       return fail(why, "not a scene action", kCannotRun);
   }
+}
+
+int sceneObject(app::Game& game, const Target& t, rt::DisplayObject*& out, std::string& why) {
+  out = nullptr;
+  amb::Manager* mg = manager(game);
+  if (!mg) return fail(why, noChapter(game), kCannotRun);
+  if (t.kind == Target::Kind::Slot) {
+    if (t.slot >= amb::Manager::inventNum || !mg->inventVakjesArray[static_cast<std::size_t>(t.slot)])
+      return fail(why, "the inventory has no slot " + std::to_string(t.slot), kCheckFailed);
+    out = mg->inventVakjesArray[static_cast<std::size_t>(t.slot)].get();
+    return 0;
+  }
+  out = itemTarget(*mg, t, why);
+  return out ? 0 : kCheckFailed;
 }
 
 int sceneCheck(app::Game& game, const Command& c, std::string& found) {
@@ -417,12 +463,6 @@ int sceneCheck(app::Game& game, const Command& c, std::string& found) {
     case Op::ExpectScene:
       if (mg->currentPos != want(0)) return fail(found, "found scene " + std::to_string(mg->currentPos), kCheckFailed);
       return 0;
-    case Op::ExpectFrame: {
-      rt::Clip* item = mg->itemArray[static_cast<std::size_t>(want(0))].get();
-      if (!item) return fail(found, "scene " + std::to_string(mg->currentPos) + " has no item " + std::to_string(want(0)), kCheckFailed);
-      if (item->currentFrame() != want(1)) return fail(found, "found frame " + std::to_string(item->currentFrame()), kCheckFailed);
-      return 0;
-    }
     case Op::ExpectState: {
       double v = mg->setItemArray.get(static_cast<std::size_t>(want(0))).num(static_cast<std::size_t>(want(1)));
       if (v != c.n[2]) return fail(found, "found " + num(v), kCheckFailed);
@@ -475,7 +515,10 @@ void sceneDump(app::Game& game, nlohmann::json& j) {
   for (int i = 0; i < amb::kItemSlots; ++i) {
     rt::Clip* it = mg->itemArray[static_cast<std::size_t>(i)].get();
     if (!it) continue;
-    items.push_back({{"item", i}, {"name", it->name}, {"frame", it->currentFrame()}, {"caption", captionOf(*it)}});
+    nlohmann::json item = {{"item", i}, {"name", it->name}, {"frame", it->currentFrame()}, {"caption", captionOf(*it)}};
+    nlohmann::json children = partsJson(*it);
+    if (!children.empty()) item["children"] = children;
+    items.push_back(item);
   }
   j["items"] = items;
   nlohmann::json inv = nlohmann::json::array();
@@ -492,21 +535,18 @@ std::string sceneShow(app::Game& game) {
   if (!game.hasMain()) return "";
   amb::Main& m = game.main();
   rt::Stage& stage = game.runtime().stage();
+  // Every named part with its state, and where a press reaches it.
   auto list = [&](rt::DisplayObject* root, const char* title) {
     if (!root) return;
     s << title << ":\n";
-    std::deque<std::pair<rt::DisplayObject*, std::string>> todo{{root, ""}};
-    while (!todo.empty()) {
-      auto [o, path] = todo.front();
-      todo.pop_front();
-      const rt::Container* c = o->asContainer();
-      if (!c) continue;
-      for (const rt::DisplayPtr& ch : c->children()) {
-        if (ch->name.empty() || !ch->interactive()) continue;
-        std::string p = path.empty() ? ch->name : path + "." + ch->name;
-        if (auto pt = reachablePoint(stage, *ch, {})) s << "  @" << p << "  at " << pt->x << " " << pt->y << "\n";
-        todo.push_back({ch.get(), p});
+    for (const Part& p : namedParts(*root)) {
+      s << "  @" << p.path;
+      const std::string state = partState(*p.object);
+      if (!state.empty()) s << "  " << state;
+      if (p.object->interactive() && isShown(*p.object)) {
+        if (auto pt = reachablePoint(stage, *p.object, {})) s << "  at " << pt->x << " " << pt->y;
       }
+      s << "\n";
     }
   };
   list(m.runningMenu(), "pop-up");
@@ -530,6 +570,12 @@ std::string sceneShow(app::Game& game) {
     s << "  " << i << " (" << it->name << ") frame " << it->currentFrame() << " \"" << captionOf(*it) << "\"";
     if (auto p = itemPoint(game, *mg, t, *it)) s << "  click at " << p->x << " " << p->y << "\n";
     else s << "  (no click point at this offset)\n";
+    for (const Part& p : namedParts(*it)) {
+      s << "      " << i << "." << p.path;
+      const std::string state = partState(*p.object);
+      if (!state.empty()) s << "  " << state;
+      s << "\n";
+    }
   }
   for (int sl = 1; sl < amb::Manager::kSlots; ++sl) {
     int n = mg->inventNumArray.integer(static_cast<std::size_t>(sl));

@@ -37,6 +37,10 @@ bool gotoScene(app::Game& game, int scene, std::string& why);
 // Runs a scene action (use, select, drag, turn, arrow, swipe, scroll).
 // Returns 0, or 1 (failed, with `why`) or 2 (cannot run, with `why`).
 int sceneAction(app::Game& game, const Command& c, const SceneActions& acts, std::string& why);
+// The object an item or slot target names: 0 with it in `out`; 1 when the
+// scene has no such item or child (the reason in `why`); 2 off the chapter
+// screen.
+int sceneObject(app::Game& game, const Target& t, rt::DisplayObject*& out, std::string& why);
 // Runs a scene check; 0, or 1 / 2 with what was found in `found`.
 int sceneCheck(app::Game& game, const Command& c, std::string& found);
 // Adds the scene's state to a dump.

@@ -3,7 +3,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+
+#include "platform/storage.h"
+#include "shell/SavedRecord.h"
 
 namespace play {
 
@@ -123,6 +127,15 @@ private:
   // A target at token i; sets `used` to the tokens it took.
   bool target(std::size_t i, std::size_t& used);
   bool xy(std::size_t i) { return number(i, "X") && number(i + 1, "Y"); }
+  // The rest of the line from token i: a number or a list.
+  bool value(std::size_t i) {
+    std::string_view v = rest(i);
+    auto parsed = parseValue(v);
+    if (v.empty()) return fail("missing the value (a number or a list such as [1,[2,3]])");
+    if (!parsed) return fail("the value must be a number or a list such as [1,[2,3]], not '" + std::string(v) + "'");
+    cmd_.value = *parsed;
+    return true;
+  }
 
   std::string_view line_;
   std::vector<Token> toks_;
@@ -241,8 +254,14 @@ std::optional<Command> LineParser::parse(std::string& error) {
       ok = fail("drag needs 'to X Y' or 'by DX DY' after its target");
     }
   } else if (w == "turn") {
-    cmd_.op = Op::Turn;
-    ok = target(1, used) && keyword(1 + used, "by") && number(2 + used, "the degrees") && end(3 + used);
+    ok = target(1, used);
+    const std::size_t i = 1 + used;
+    if (ok && i < count() && (tok(i) == "by" || tok(i) == "to")) {
+      cmd_.op = tok(i) == "by" ? Op::Turn : Op::TurnTo;
+      ok = number(i + 1, "the degrees") && end(i + 2);
+    } else if (ok) {
+      ok = fail(i < count() ? "expected 'by' or 'to', not '" + tok(i) + "'" : "turn needs 'by DEG' or 'to DEG' after its target");
+    }
   } else if (w == "arrow") {
     cmd_.op = Op::Arrow;
     ok = oneOf(1, {"left", "right", "back"}, "the arrow") && end(2);
@@ -267,6 +286,13 @@ std::optional<Command> LineParser::parse(std::string& error) {
     ok = simple(Op::Dump);
   } else if (w == "show") {
     ok = simple(Op::Show);
+  } else if (w == "screenshot") {
+    cmd_.op = Op::Screenshot;
+    if (count() < 2) ok = fail("missing the file to write (a PNG)");
+    else {
+      cmd_.word = tok(1);
+      ok = end(2);
+    }
   } else if (w == "expect") {
     const std::string what = count() > 1 ? tok(1) : "";
     if (what == "scene") {
@@ -285,20 +311,32 @@ std::optional<Command> LineParser::parse(std::string& error) {
       }
     } else if (what == "frame") {
       cmd_.op = Op::ExpectFrame;
-      ok = integer(2, "the item", 0, 105) && integer(3, "the frame") && end(4);
+      ok = target(2, used) && integer(2 + used, "the frame") && end(3 + used);
+    } else if (what == "shown" || what == "hidden") {
+      cmd_.op = what == "shown" ? Op::ExpectShown : Op::ExpectHidden;
+      ok = target(2, used) && end(2 + used);
+    } else if (what == "rotation") {
+      cmd_.op = Op::ExpectRotation;
+      ok = target(2, used) && number(2 + used, "the degrees") && end(3 + used);
+    } else if (what == "progress" || what == "setting") {
+      const bool progress = what == "progress";
+      cmd_.op = progress ? Op::ExpectProgress : Op::ExpectSetting;
+      ok = progress ? integer(2, "the progress slot", 0, amb::SavedRecord::kProgress - 1)
+                    : integer(2, "the settings slot", 0, amb::SavedRecord::kSettings - 1);
+      ok = ok && value(3);
+    } else if (what == "link") {
+      cmd_.op = Op::ExpectLink;
+      if (count() < 3) ok = fail("missing the start of the link");
+      else {
+        cmd_.word = tok(2);
+        ok = end(3);
+      }
     } else if (what == "state") {
       cmd_.op = Op::ExpectState;
       ok = integer(2, "the scene", 0, 139) && integer(3, "the item", 0, 105) && integer(4, "the value") && end(5);
     } else if (what == "slot") {
       cmd_.op = Op::ExpectSlot;
-      ok = integer(2, "the row", 0, 139) && integer(3, "the slot", 0, 105);
-      if (ok) {
-        std::string_view v = rest(4);
-        auto parsed = parseValue(v);
-        if (v.empty()) ok = fail("missing the value (a number or a list such as [1,[2,3]])");
-        else if (!parsed) ok = fail("the value must be a number or a list such as [1,[2,3]], not '" + std::string(v) + "'");
-        else cmd_.value = *parsed;
-      }
+      ok = integer(2, "the row", 0, 139) && integer(3, "the slot", 0, 105) && value(4);
     } else if (what == "inventory") {
       const std::string how = count() > 2 ? tok(2) : "";
       if (how == "has" || how == "lacks") {
@@ -385,6 +423,7 @@ bool acts(Op op) {
     case Op::Up:
     case Op::Leave:
     case Op::Dump:
+    case Op::Screenshot:
       return false;
     default:
       return !isCheck(op);
@@ -412,12 +451,47 @@ std::optional<rt::Value> parseValue(std::string_view text) {
   return j.get<rt::Value>();
 }
 
-ParseResult parseScript(std::string_view text, const std::string& name) {
-  ParseResult r;
-  Script s;
-  s.name = name;
+namespace {
+
+// Reads a script and the scripts it includes, in place, into one list of
+// commands; the first error stops it.
+class ScriptReader {
+public:
+  explicit ScriptReader(ScriptLoader load) : load_(std::move(load)) {}
+
+  // `display` names the script in messages; `path` is where it is read from
+  // and where the scripts it includes are looked for.
+  bool read(std::string_view text, const std::string& display, const std::string& path);
+
+  Script script;
+  ParseError error;
+
+private:
+  bool fail(const std::string& file, int line, std::string message) {
+    error = {file, line, std::move(message)};
+    return false;
+  }
+  bool include(const std::string& display, const std::string& path, int lineNo, std::string_view line);
+  // The key a script is known by in the cycle check.
+  std::string key(const std::string& path) const {
+    std::filesystem::path p(path);
+    if (load_) return p.lexically_normal().string();
+    std::error_code ec;
+    auto canon = std::filesystem::weakly_canonical(std::filesystem::absolute(p, ec), ec);
+    return ec ? p.lexically_normal().string() : canon.string();
+  }
+
+  ScriptLoader load_;
+  bool started_ = false;
+  struct Open {
+    std::string key, display;
+  };
+  std::vector<Open> reading_;  // the scripts being read, outermost first
+};
+
+bool ScriptReader::read(std::string_view text, const std::string& display, const std::string& path) {
+  reading_.push_back({key(path), display});
   int lineNo = 0;
-  bool started = false;
   std::size_t pos = 0;
   while (pos <= text.size()) {
     std::size_t nl = text.find('\n', pos);
@@ -426,30 +500,85 @@ ParseResult parseScript(std::string_view text, const std::string& name) {
     ++lineNo;
     std::string_view line = trim(stripComment(raw));
     if (line.empty()) continue;
+    if (line == "include" || line.starts_with("include ") || line.starts_with("include\t")) {
+      if (!include(display, path, lineNo, line)) return false;
+      continue;
+    }
     LineParser p(line, lineNo);
     std::string err;
     auto cmd = p.parse(err);
-    if (!cmd) {
-      r.error = {lineNo, err};
-      return r;
-    }
-    if ((cmd->op == Op::Seed || cmd->op == Op::Platform) && started) {
-      r.error = {lineNo, std::string(cmd->op == Op::Seed ? "seed" : "platform") + " must come before start"};
-      return r;
-    }
+    if (!cmd) return fail(display, lineNo, err);
+    cmd->file = display;
+    if (cmd->op == Op::Platform && started_) return fail(display, lineNo, "platform must come before start");
     if (cmd->op == Op::Start) {
-      if (started) {
-        r.error = {lineNo, "the game is already started (restart starts it again)"};
-        return r;
-      }
-      started = true;
-    } else if (!started && cmd->op != Op::Seed && cmd->op != Op::Platform) {
-      r.error = {lineNo, "'" + cmd->source + "' needs a running game: start comes first"};
-      return r;
+      if (started_) return fail(display, lineNo, "the game is already started (restart starts it again)");
+      started_ = true;
+    } else if (!started_ && cmd->op != Op::Seed && cmd->op != Op::Platform) {
+      return fail(display, lineNo, "'" + cmd->source + "' needs a running game: start comes first");
     }
-    s.commands.push_back(std::move(*cmd));
+    script.commands.push_back(std::move(*cmd));
   }
-  r.script = std::move(s);
+  reading_.pop_back();
+  return true;
+}
+
+bool ScriptReader::include(const std::string& display, const std::string& path, int lineNo, std::string_view line) {
+  std::vector<Token> toks = tokenize(line);
+  if (toks.size() < 2) return fail(display, lineNo, "missing the script to include");
+  if (toks.size() > 2) return fail(display, lineNo, "unexpected '" + toks[2].text + "' after the command");
+  const std::string& file = toks[1].text;
+  namespace fs = std::filesystem;
+  // Both the path and the name in messages are taken from the including
+  // script's own.
+  const std::string incPath = (fs::path(path).parent_path() / file).lexically_normal().string();
+  const std::string incDisplay = (fs::path(display).parent_path() / file).lexically_normal().string();
+  const std::string k = key(incPath);
+  for (std::size_t i = 0; i < reading_.size(); ++i) {
+    if (reading_[i].key != k) continue;
+    std::string chain;
+    for (std::size_t j = i; j < reading_.size(); ++j) chain += reading_[j].display + " -> ";
+    return fail(display, lineNo, "'" + incDisplay + "' includes itself (" + chain + incDisplay + ")");
+  }
+  std::optional<std::string> text;
+  if (load_) {
+    text = load_(incPath);
+  } else if (auto bytes = rt::readFile(incPath)) {
+    text = std::move(*bytes);
+  }
+  if (!text) return fail(display, lineNo, "cannot read the included script " + incPath);
+  return read(*text, incDisplay, incPath);
+}
+
+}  // namespace
+
+ParseResult parseScript(std::string_view text, const std::string& name, const ScriptLoader& load) {
+  ParseResult r;
+  ScriptReader reader(load);
+  reader.script.name = name;
+  if (!reader.read(text, name, name)) {
+    r.error = reader.error;
+    return r;
+  }
+  r.script = std::move(reader.script);
+  return r;
+}
+
+ParseResult parseScriptFile(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  auto text = rt::readFile(path);
+  if (!text) {
+    ParseResult r;
+    r.error = {name, 0, "cannot read the script " + path};
+    return r;
+  }
+  ParseResult r;
+  ScriptReader reader({});
+  reader.script.name = name;
+  if (!reader.read(*text, name, path)) {
+    r.error = reader.error;
+    return r;
+  }
+  r.script = std::move(reader.script);
   return r;
 }
 
