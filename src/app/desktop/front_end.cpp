@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -245,8 +248,27 @@ void DesktopFrontEnd::draw() {
 
 void DesktopFrontEnd::present() { SDL_RenderPresent(renderer_); }
 
+namespace {
+
+// Hands memory the heap holds free back to the system: what a left screen
+// or scene freed lies scattered between live allocations, where the heap
+// would keep it resident. Costs about a millisecond.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+constexpr Uint64 kMemoryReturnMs = 10000;
+
+}  // namespace
+
 bool DesktopFrontEnd::frame() {
   if (!rt_) return false;
+  if (const Uint64 now = SDL_GetTicks64(); now - lastMemoryReturn_ >= kMemoryReturnMs) {
+    lastMemoryReturn_ = now;
+    returnFreedMemory();
+  }
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 start = SDL_GetPerformanceCounter();
   bool drew = true;

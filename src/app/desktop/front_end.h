@@ -10,6 +10,7 @@
 // exposure, a new size, full screen), so a still screen costs next to
 // nothing.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +86,8 @@ public:
   void windowChanged(WindowChange c);
 
   // Draws and presents the stage if it changed since the frame drawn last,
-  // or if a draw was forced; returns whether it drew.
+  // or if a draw was forced; returns whether it drew. Every ten seconds it
+  // also hands memory the heap holds free back to the system.
   bool frame();
   // Makes the next frame() draw and present whatever changed: for the first
   // frame of a session, a screenshot, and after the window's pixels were
@@ -128,6 +130,7 @@ private:
   Game* game_ = nullptr;
   bool forceDraw_ = true;
   LoopStats stats_;
+  std::uint64_t lastMemoryReturn_ = 0;  // SDL ticks (ms) when freed memory was last handed back
 };
 
 // main() of the desktop program: parses the arguments, opens the window,
