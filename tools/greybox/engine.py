@@ -64,10 +64,13 @@ box = {
     "kind": "clip",
     "frames": box_frames,
     "note": "A slot box: frame 1 normal, 2 selected, 3 to 8 the emptying animation, which ends on frame 1.",
+    # The captions sit in the box below the item picture (which ends at y 13); the selected box
+    # is ringed outside its outline, so that the ring never runs into its caption.
     "timeline": [
-        shapes([rect(2, -27, 41, 54, BOX, BOX_LINE), label("slot", 22.5, 14, 11, DIM)], 1),
-        shapes([rect(2, -27, 41, 54, BOX, "#f2f4f8", 3), label("chosen", 22.5, 14, 11)], 2),
-        shapes([rect(2, -27, 41, 54, "#33363b", BOX_LINE, 1, True), label("empty", 22.5, 14, 11, DIM)],
+        shapes([rect(2, -27, 41, 54, BOX, BOX_LINE), label("slot", 22.5, 13, 11, DIM)], 1),
+        shapes([rect(2, -27, 41, 54, BOX, BOX_LINE), rect(0, -29, 45, 58, "none", "#f2f4f8", 2),
+                label("chosen", 22.5, 13, 11)], 2),
+        shapes([rect(2, -27, 41, 54, "#33363b", BOX_LINE, 1, True), label("empty", 22.5, 13, 11, DIM)],
                [3, box_frames]),
         {"child": "overLay", "symbol": "inventBoxOverlayMC", "alpha": 0},
     ],
@@ -81,6 +84,8 @@ symbols["inventBoxOverlayMC"] = {
 }
 
 for chapter in range(2, 11):
+    if (gb.ROOT / "assets" / f"chapter{chapter}.json").exists():
+        continue  # the chapter's own pack has its pictures
     timeline = [shapes([rect(7, -17, 31, 30, ITEM_FILL, "#c8ccd2"), label("item", 22.5, -16, 11)])]
     for n in range(1, ITEM_NUMBERS + 1):
         timeline.append(shapes([label(str(n), 22.5, -3, 13)], n))
