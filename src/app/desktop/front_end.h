@@ -89,9 +89,10 @@ public:
   // or if a draw was forced; returns whether it drew. Every ten seconds it
   // also hands memory the heap holds free back to the system.
   bool frame();
-  // Makes the next frame() draw and present whatever changed: for the first
-  // frame of a session, a screenshot, and after the window's pixels were
-  // lost (exposure, resize, full screen). Set when the front end is attached.
+  // Makes the next frame() draw and present whether or not anything
+  // changed: for the first frame of a session, a screenshot, and after the
+  // window's pixels were lost (exposure, resize, full screen). Set when a new
+  // runtime is attached.
   void forceDraw() { forceDraw_ = true; }
   bool drawForced() const { return forceDraw_; }
   // Whether an event means the window's pixels are gone or of another size
