@@ -473,8 +473,8 @@ finger2 = clip("c6_finger2", 1, [shapes([rect(0, -4, 14, 8, SKIN, None)], 1),
                                  child("binnen", finger, 12, 0, scaleX=0.5, frames=1)])
 oma_arm = clip("c6_omaArm", 1, [shapes(boxed(0, -20, 130, 40, SKIN, "her hand", 10, DARK_TEXT), 1),
                                 child("vinger1", finger, 120, -14, frames=1), child("vinger2", finger2, 120, 10, frames=1),
-                                child("geur", scent, 160, -30, frames=1),
-                                child("peper", held, 160, -20, visible=False, frames=1)])
+                                child("geur", scent, 130, -30, frames=1),
+                                child("peper", held, 130, -20, visible=False, frames=1)])
 oma_caps = ["grandmother · hold things to her nose", "grandmother · in tears (bottle)",
             "grandmother · runny nose (bottle)", "grandmother · drooling (bottle)", "grandmother · a nosebleed!"]
 oma_tl = [shapes([ellipse(180, 50, 340, 380, REACT, LINE), label(c, 350, 440, 12)], i)
@@ -482,7 +482,7 @@ oma_tl = [shapes([ellipse(180, 50, 340, 380, REACT, LINE), label(c, 350, 440, 12
 oma_tl += [shapes([label("tears", 350, 180, 10)], 2), shapes([label("saliva", 350, 340, 10)], 4)]
 oma_tl += [child("ogen", oma_eyes, 350, 150, frames=[1, 5]), child("neus", neus, 350, 220, frames=[1, 5]),
            child("snot", snot, 350, 260, frames=3), child("bloed", nosebleed, 350, 262, frames=5),
-           child("kaak", jaw, 350, 330, frames=[1, 5]), child("arm", oma_arm, 500, 330, frames=[1, 5])]
+           child("kaak", jaw, 350, 330, frames=[1, 5]), child("arm", oma_arm, 420, 330, frames=[1, 5])]
 clip("c6_grandmother", 5, oma_tl)
 
 # ---------------------------------------------------------------------------
