@@ -135,8 +135,10 @@ wheel = clip("c6_wheel", 1, [child("lijst", strip, 0, 0, frames=1), child("venst
              mask="venster")
 safe_caps = ["safe · locked · drag the wheels", "safe · unlocked (click)", "safe · door open (click)",
              "safe · empty"]
-safe_tl = [shapes([rect(150, 60, 500, 360, "#2c3036", "#8a9098", 2), label(c, 400, 70, 13)], i)
-           for i, c in enumerate(safe_caps, 1)]
+# At scene 23 the safe takes the whole view, so that a wheel let go anywhere snaps.
+safe_tl = [shapes([rect(0, 0, 800, 480, "#00000000", None)], [1, 4])]
+safe_tl += [shapes([rect(150, 60, 500, 360, "#2c3036", "#8a9098", 2), label(c, 400, 70, 13)], i)
+            for i, c in enumerate(safe_caps, 1)]
 safe_tl += [shapes([label("drag a wheel up or down", 400, 260, 11, DIM_TEXT)], [1, 2])]
 for i in range(4):
     safe_tl += [child("cijfer%d" % i, wheel, 225 + i * 95, 150, frames=[1, 4])]
