@@ -486,7 +486,11 @@ void ObjectsClass::clickFresco(rt::Clip* fresco, int, bool up) {
       status.set(static_cast<std::size_t>(n), 2);
       thisStage->openScreen(2, n + 1);
     } else if (s >= 3) {
+      // A replay opens no chapter, so no chapter opening writes the record:
+      // it is written here, or a player who quits at the chapter select
+      // would come back inside the finished chapter.
       status.set(static_cast<std::size_t>(n), 2);
+      thisStage->saveToDisk();
       thisStage->openScreen(1);
     }
     return;

@@ -1,20 +1,26 @@
 #include "engine/SharedPack.h"
 
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <utility>
+
 #include "engine/LoopClips.h"
+#include "engine/ObjectsClass.h"
 
 namespace amb {
 
 void requireSharedObjectSymbols(rt::PackValidator& v) {
   const std::string bubble = "the thought bubble";
-  v.requireSymbol("wolkjeMC", bubble);
+  v.requireSymbol("wolkjeMC", bubble, rt::SymbolKind::Clip);
   for (const char* c : {"stip1", "stip2", "stip3", "stip4", "wolk", "plaatje"}) v.requireChild("wolkjeMC", c, bubble);
   v.requireChild("lijstjeMC", "binnen", "the achievement notice");
-  v.requireSymbol("lightMC", "the fresco's light sparks");
-  for (const char* s : {"flareMC", "crackMC", "flashMC", "flashBlackMC"}) v.requireSymbol(s, "overlays");
+  v.requireSymbol("lightMC", "the fresco's light sparks", rt::SymbolKind::Clip);
+  for (const char* s : {"flareMC", "crackMC", "flashMC", "flashBlackMC"}) v.requireSymbol(s, "overlays", rt::SymbolKind::Picture);
   for (const char* s : {"particlePluisje", "particleWhiteCircle", "particleWhiteSmoke", "particleHaar", "particleNoot",
                         "particleNoot2"})
-    v.requireSymbol(s, "particles");
-  for (const LoopClipClass& c : loopClipClasses()) v.requireSymbol(c.name, "ambient loop clips");
+    v.requireSymbol(s, "particles", rt::SymbolKind::Picture);
+  for (const LoopClipClass& c : loopClipClasses()) v.requireSymbol(c.name, "ambient loop clips", rt::SymbolKind::Clip);
   std::vector<std::string> sounds = {
       "ballon", "pop3", "twinkle", "cube_suck", "glow1", "glow2", "shine", "chain_rattle", "fire_woosh",
       "event_complete", "houder_open", "houder_close", "cube_shine", "spirit", "rattle", "levelIntro1",
@@ -25,7 +31,7 @@ void requireSharedObjectSymbols(rt::PackValidator& v) {
     sounds.push_back("music" + std::to_string(n));
     sounds.push_back("ambient" + std::to_string(n));
   }
-  for (const std::string& s : sounds) v.requireSymbol(s + "MC", "sounds of the shared objects");
+  for (const std::string& s : sounds) v.requireSymbol(s + "MC", "sounds of the shared objects", rt::SymbolKind::Sound);
 }
 
 std::vector<std::string> frescoFaults(const rt::SymbolLibrary& library) {
@@ -51,6 +57,158 @@ std::vector<std::string> frescoFaults(const rt::SymbolLibrary& library) {
       bool found = false;
       for (const auto& f : frescos) found = found || rt::symbolHasChild(*f, child);
       if (!found) faults.push_back(level + ": the fresco of scene 18 lacks " + child);
+    }
+  }
+  return faults;
+}
+
+// ---------------------------------------------------------------------------
+// Clips the chapters wait on
+
+const std::vector<ProgressClip>& progressClips() {
+  static const std::vector<ProgressClip> rows = [] {
+    std::vector<ProgressClip> r;
+    // Every chapter's memory picture: its cube runs to frame 64 by itself,
+    // also when the scene is entered with the picture already open; the
+    // flicker needs vlak.binnen. Chapter 1's first step drifts binnen1.rondjes.
+    for (int n = 1; n <= 10; ++n) {
+      const ObjectsClass::Memory m = ObjectsClass::memoryOf(n);
+      r.push_back({n, m.scene, m.picture, "cube", 64});
+      std::vector<std::string> needs = {"cube", "vlak.binnen"};
+      if (n == 1) needs.push_back("binnen1.rondjes");
+      r.push_back({n, m.scene, m.picture, "", 0, needs});
+    }
+    // Rows of the chapters themselves follow here.
+    return r;
+  }();
+  return rows;
+}
+
+namespace {
+
+using SymbolPtr = std::shared_ptr<const rt::ClipSymbol>;
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::stringstream ss(path);
+  std::string part;
+  while (std::getline(ss, part, '.'))
+    if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// The clip symbols of the children named `name` of `parent`, on any frame.
+std::vector<SymbolPtr> childSymbols(const rt::SymbolLibrary& library, const rt::ClipSymbol& parent,
+                                    const std::string& name) {
+  std::vector<SymbolPtr> out;
+  for (const rt::TimelineEntry& e : parent.entries)
+    if (e.kind == rt::TimelineEntry::Kind::Child && e.name == name)
+      if (auto sym = library.clip(e.symbol)) out.push_back(sym);
+  return out;
+}
+
+// The symbols a path of child names leads to from `from`.
+std::vector<SymbolPtr> follow(const rt::SymbolLibrary& library, std::vector<SymbolPtr> from,
+                              const std::vector<std::string>& parts) {
+  for (const std::string& part : parts) {
+    std::vector<SymbolPtr> next;
+    for (const SymbolPtr& s : from)
+      for (SymbolPtr c : childSymbols(library, *s, part)) next.push_back(std::move(c));
+    from = std::move(next);
+  }
+  return from;
+}
+
+// The frame a fresh instance of the clip comes to rest on by itself, as the
+// runtime plays it: a clip of more than one frame starts playing at frame 1,
+// goes on a frame a tick (after the last, frame 1 again) and obeys the frame
+// scripts of each frame it enters. 0 when it never rests.
+int restingFrame(const rt::ClipSymbol& clip) {
+  const int total = std::max(1, clip.frames);
+  int frame = 1;
+  bool playing = total > 1;
+  std::set<std::pair<int, bool>> seen;
+  auto enter = [&](int f) {
+    // Scripts of the frames a goto leads to run too, as far as the runtime follows them.
+    for (int depth = 0; depth <= 16; ++depth) {
+      frame = f;
+      auto it = clip.scripts.find(frame);
+      if (it == clip.scripts.end()) return;
+      bool moved = false;
+      for (const rt::FrameAction& a : it->second) {
+        using K = rt::FrameAction::Kind;
+        if (a.kind == K::Stop) playing = false;
+        if (a.kind == K::Play) playing = true;
+        if (a.kind == K::GotoAndPlay || a.kind == K::GotoAndStop) {
+          playing = a.kind == K::GotoAndPlay;
+          const int to = std::clamp(a.frame, 1, total);
+          if (to != frame) {
+            f = to;
+            moved = true;
+            break;
+          }
+        }
+      }
+      if (!moved) return;
+    }
+  };
+  enter(1);
+  while (playing) {
+    if (!seen.insert({frame, playing}).second) return 0;
+    enter(frame >= total ? 1 : frame + 1);
+  }
+  return frame;
+}
+
+}  // namespace
+
+std::vector<std::string> progressClipFaults(const rt::SymbolLibrary& library, const std::vector<ProgressClip>& rows) {
+  std::vector<std::string> faults;
+  for (const ProgressClip& row : rows) {
+    const std::string level = "level_" + std::to_string(row.chapter);
+    auto chapter = library.clip(level);
+    if (!chapter) continue;
+    std::vector<SymbolPtr> items;
+    for (const rt::TimelineEntry& e : chapter->entries) {
+      if (e.kind != rt::TimelineEntry::Kind::Child || e.from > row.scene || e.to < row.scene) continue;
+      auto parsed = rt::parseItemName(e.name);
+      if (!parsed || parsed->item != row.item) continue;
+      if (auto sym = library.clip(e.symbol)) items.push_back(sym);
+    }
+    const std::string where = level + ": scene " + std::to_string(row.scene) + ", item " + std::to_string(row.item);
+    if (items.empty()) {
+      faults.push_back(where + " is missing");
+      continue;
+    }
+    const std::string what = row.clip.empty() ? where : where + ", " + row.clip;
+    const std::vector<SymbolPtr> clips = follow(library, items, splitPath(row.clip));
+    if (clips.empty()) {
+      faults.push_back(where + " lacks " + row.clip);
+      continue;
+    }
+    for (const SymbolPtr& clip : clips) {
+      const std::string named = what + " (" + clip->name + ")";
+      if (row.frames > 0 && clip->frames < row.frames)
+        faults.push_back(named + " has " + std::to_string(clip->frames) + " frames, not " +
+                         std::to_string(row.frames));
+      if (row.restsAt > 0) {
+        const int rests = restingFrame(*clip);
+        if (rests == 0)
+          faults.push_back(named + " never comes to rest, not at frame " + std::to_string(row.restsAt));
+        else if (rests != row.restsAt)
+          faults.push_back(named + " comes to rest at frame " + std::to_string(rests) + ", not " +
+                           std::to_string(row.restsAt));
+      }
+      for (const std::string& child : row.children) {
+        std::vector<std::string> parts = splitPath(child);
+        if (parts.empty()) continue;
+        const std::string last = parts.back();
+        parts.pop_back();
+        bool found = false;
+        for (const SymbolPtr& parent : follow(library, {clip}, parts))
+          found = found || rt::symbolHasChild(*parent, last);
+        if (!found) faults.push_back(named + " lacks " + child);
+      }
     }
   }
   return faults;

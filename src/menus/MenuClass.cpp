@@ -199,7 +199,7 @@ MenuClass::TextEntry MenuClass::textFor(std::string_view code, std::string_view 
   const std::string rate = platform >= 1 ? "rate the game" : "";
   if (menu == "start" || menu == "end") {
     if (code == "like") return same("like us!");
-    if (code == "rate") return TextEntry{rate, "rate the game"};
+    if (code == "rate") return same(rate);
     if (menu == "end") {
       if (code == "end_txt_1")
         return {"Congratulations! You completed Velmoor Ambrelle. Did you find all 50 achievements?", "end_txt_1"};
@@ -374,7 +374,9 @@ rt::TextField* MenuClass::makeTxt(rt::DisplayObject* vlak, const std::string& tx
   field->y = vlak->y;
   const double vw = vlak->width(), vh = vlak->height();
   std::optional<std::string> translated;
-  if (main_.languageNum > 0) translated = main_.languageClass().checkWord(entry.key);
+  // An empty text stays empty: an entry of the translations file without a
+  // name would match its empty key.
+  if (main_.languageNum > 0 && !entry.key.empty()) translated = main_.languageClass().checkWord(entry.key);
   if (translated) {
     field->setText(replaceLineBreaks(*translated));
     main_.languageClass().changeFont(*field, main_.languageNum, vw, vh, false, -1, sizeNum);
@@ -562,8 +564,10 @@ std::string MenuClass::runAction(rt::Clip& button, const ButtonInfo& info) {
     return {};
   }
   if (n == 85) {
+    // The frame shows the real state: full screen may have been switched by
+    // the window (F11, Alt+Enter) since the button was wired.
     main_.switchfullScreen();
-    button.gotoAndStop(button.currentFrame() == 1 ? 2 : 1);
+    button.gotoAndStop(main_.isFullscreen() ? 2 : 1);
     return {};
   }
   if (n == 81 || n == 82) {

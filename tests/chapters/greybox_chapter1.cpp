@@ -60,7 +60,7 @@ const greybox::Chapter kChapter1{
     {25, 1, 4, "stang"}, {25, 2, 1, "vlak"},
     {27, 2, 1, "kist"}, {27, 2, 1, "lijn"}, {27, 2, 1, "bubble1"}, {27, 2, 1, "bubble2"}, {27, 2, 4, "cube"},
     {27, 9, 2, "cube.binnen"}, {27, 9, 2, "vlak.binnen"}, {27, 9, 2, "binnen1.rondjes"}, {27, 9, 2, "frame"},
-    {28, 1, 1, "luik"}, {28, 1, 1, "ogen"}, {28, 2, 1, "luik"}, {28, 2, 2, "arm"}, {28, 2, 4, "arm2.shrimp"},
+    {28, 1, 1, "luik"}, {28, 1, 1, "ogen"}, {28, 2, 1, "luik"}, {28, 2, 3, "arm"}, {28, 2, 4, "arm2.shrimp"},
     {28, 2, 4, "luik2"},
     {29, 1, 1, "kist.nail6"}, {29, 1, 2, "kist.deksel", 2}, {29, 1, 3, "kist.cube", 3}, {29, 1, 3, "kist.symbool"},
     {29, 1, 1, "kistVaag"},
@@ -95,6 +95,42 @@ const greybox::Chapter kChapter1{
       "pour", "voice1thirsty", "voice1suffering", "voice1prayed", "slurp", "slime", "voice1mother", "pop2", "squishy",
       "squishy_short", "eat", "goat1", "sick_goat", "statueFill", "water_bubbles", "bubble_pop", "woosh", "pickup",
       "woosh2", "pop", "ting", "spirit"
+    },
+    // Both ends of every moving part's travel.
+    {
+    // The locked gate's doors slide wholly off the stage; its lock rattles.
+    {25, 1, 4, {{"deur1", 'x', -522, true}, {"ring1", 'x', -522, true}, {"ring2", 'x', -522, true},
+                {"deur2", 'x', 522, true}, {"ring3", 'x', 522, true}, {"ring4", 'x', 522, true},
+                {"stang", 'x', 522, true}}},
+    {25, 1, 1, {{"slot", 'r', 10}}},
+    // The hatches: each cover shut (x 30) and aside; the arm coming out; the hand drawn back.
+    {28, 1, 2, {{"luik", 'x', 30}}}, {28, 1, 2, {{"luik", 'x', 140}}},
+    {28, 2, 2, {{"luik", 'x', 30}}}, {28, 2, 2, {{"luik", 'x', 140}}},
+    {28, 2, 3, {{"arm", 'x', 0}, {"arm", 'r', 0}}},
+    {28, 2, 4, {{"arm2.shrimp", 'y', -80}}},
+    {28, 2, 5, {{"luik2", 'x', -120}, {"arm2", 'x', -80}}}, {28, 2, 5, {{"luik2", 'x', 30}}},
+    // The father: the arm pours the glass; the leech drops; the arm comes down.
+    {30, 1, 3, {{"arm.wijn", 'y', 130}}},
+    {30, 1, 4, {{"arm", 'x', 530}, {"arm", 'y', 250}, {"arm", 'r', -20}, {"glas", 'r', -30}}},
+    {30, 1, 5, {{"zuiger", 'y', 100}}}, {30, 1, 6, {{"arm", 'y', 170}}},
+    // The water pump: the handle down, the jug dropping in.
+    {31, 1, 1, {{"hendel", 'r', -40}, {"stang", 'y', 12, true}}}, {31, 1, 3, {{"kan", 'y', -90}}},
+    // The plate's two halves slide apart.
+    {32, 1, 4, {{"deel2", 'x', 227}, {"deel1", 'x', 88}}},
+    // The boat: the small chest pulled out.
+    {35, 1, 2, {{"kistje", 'x', 30}, {"kistje", 'y', 78}}},
+    // The small chest: its bars at both ends, its lids opening, the letter rising.
+    {37, 1, 1, {{"balk1", 'x', 116}, {"balk2", 'x', 116}}}, {37, 1, 1, {{"balk1", 'x', 176}, {"balk2", 'x', 176}}},
+    {37, 1, 2, {{"klep1", 'x', 3}, {"klep1", 'y', 0}, {"klep2", 'x', 117}, {"klep2", 'y', 0}}},
+    {37, 1, 2, {{"brief", 'y', -35}}},
+    // The owl totem: the wings down and up, the hatch following them; the key falling.
+    {39, 1, 1, {{"vleugels", 'y', -115}, {"luik", 'y', 0}}}, {39, 1, 1, {{"vleugels", 'y', -290}, {"luik", 'y', 56}}},
+    {39, 1, 2, {{"vleugels", 'y', -290}, {"luik", 'y', 56}}}, {39, 1, 2, {{"zuiger", 'y', -10, true}}},
+    {39, 1, 4, {{"sleutel", 'y', -285}}},
+    // The cabinet's bars at both ends.
+    {45, 1, 1, {{"balk1", 'y', -170}, {"balk2", 'y', -170}}}, {45, 1, 1, {{"balk1", 'y', -130}, {"balk2", 'y', -130}}},
+    // The goat drinking.
+    {48, 1, 3, {{"drinkHoofd", 'y', 360}}},
     },
 };
 

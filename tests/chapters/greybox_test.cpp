@@ -20,6 +20,7 @@
 #include "common/shipped_chapter.h"
 #include "engine/Manager.h"
 #include "engine/ObjectsClass.h"
+#include "engine/SharedPack.h"
 #include "platform/runtime.h"
 #include "platform/symbols.h"
 
@@ -200,7 +201,7 @@ TEST_P(Greybox, EveryChildTheCodeLooksUpIsOnItsFrame) {
     EXPECT_NE(path(c, n.child), nullptr) << "scene " << n.pos << " item " << n.item << " frame " << n.frame << ": "
                                          << n.child;
   }
-  // The memory picture's cube runs to frame 64 and stops there.
+  // The memory picture entered open: its cube runs to frame 64 by itself and stops there.
   const amb::ObjectsClass::Memory memory = amb::ObjectsClass::memoryOf(chapter().number);
   auto items = enter(memory.scene);
   ASSERT_TRUE(items.count(memory.picture)) << "the memory scene " << memory.scene << " has no picture";
@@ -210,9 +211,209 @@ TEST_P(Greybox, EveryChildTheCodeLooksUpIsOnItsFrame) {
   rt::Clip* cube = cubeObj->asClip();
   ASSERT_NE(cube, nullptr);
   EXPECT_GE(cube->totalFrames(), 64);
-  cube->gotoAndPlay(2);
   rt_.ticks(80);
   EXPECT_EQ(cube->currentFrame(), 64);
+  // The shared objects' rows for this chapter (the clips its progress waits on).
+  const std::string level = "level_" + std::to_string(chapter().number) + ":";
+  for (const std::string& f : amb::progressClipFaults(rt_.library()))
+    if (f.rfind(level, 0) == 0) ADD_FAILURE() << f;
+}
+
+// Where a moving part may not reach: the back arrow and the inventory (and,
+// on panoramas, which scroll under them, the side arrows only at rest).
+bool inFixedZone(const rt::Rect& b) {
+  const bool back = b.y + b.height > Manager::kBackTop && b.x < Manager::kBackRight && b.x + b.width > Manager::kBackLeft;
+  const bool inventory = b.x + b.width > Manager::kPanelStartX - Manager::kPanelReach;
+  return back || inventory;
+}
+
+TEST_P(Greybox, MovingPartsStayClearAtBothEndsOfTheirTravel) {
+  for (const greybox::Move& m : chapter().moves) {
+    SCOPED_TRACE("scene " + std::to_string(m.pos) + " item " + std::to_string(m.item) + " frame " +
+                 std::to_string(m.frame) + ", " + m.parts.front().child);
+    auto items = enter(m.pos);
+    ASSERT_TRUE(items.count(m.item));
+    rt::Clip* target = items[m.item].clip;
+    target->gotoAndStop(m.frame);
+    std::vector<rt::DisplayObject*> parts;
+    for (const greybox::Place& p : m.parts) {
+      rt::DisplayObject* o = path(target, p.child);
+      ASSERT_NE(o, nullptr) << p.child;
+      double& v = p.prop == 'x' ? o->x : o->y;
+      if (p.prop == 'r') o->setRotation(p.by ? o->rotation() + p.value : p.value);
+      else v = p.by ? v + p.value : p.value;
+      parts.push_back(o);
+    }
+    const std::vector<int> order = hitOrder(items);
+    const auto after = std::find(order.begin(), order.end(), m.item);
+    for (double off = 0; off >= -scrollWidth(m.pos); off -= 10) {
+      scroll(items, off);
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        const rt::Rect b = parts[i]->boundsIn(nullptr);
+        // A part that slides wholly off the stage (a door) is gone from view.
+        const bool gone = b.x >= 800 || b.y >= 480 || b.x + b.width <= 0 || b.y + b.height <= 0;
+        if (m.pos > Manager::kPanoramas && !gone) {
+          EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= 800 && b.y + b.height <= 480)
+              << m.parts[i].child << " leaves the stage: " << b.x << ", " << b.y << ", " << b.width << " x " << b.height;
+          EXPECT_FALSE(inFixedZone(b)) << m.parts[i].child << " reaches into the back arrow's or the inventory's zone: "
+                                       << b.x << ", " << b.y << ", " << b.width << " x " << b.height;
+        }
+      }
+      // No spot of an item after it in the hit order lies under a moved part.
+      for (const greybox::Spot& s : chapter().spots) {
+        if (s.pos != m.pos || s.item == m.item || std::find(after, order.end(), s.item) == order.end()) continue;
+        rt::Clip* other = items[s.item].clip;
+        other->gotoAndStop(s.frame);
+        rt::DisplayObject* spotObj = s.child.empty() ? other : path(other, s.child);
+        if (!spotObj) continue;
+        const rt::Rect sb = spotObj->boundsIn(nullptr);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+          EXPECT_FALSE(parts[i]->hitTestPoint(sb.x + sb.width / 2, sb.y + sb.height / 2))
+              << m.parts[i].child << " covers the spot of item " << s.item << " " << s.child << " at offset " << off;
+        other->gotoAndStop(1);
+      }
+    }
+  }
+}
+
+// A drawn shape in drawing order: whether it shows (visible, not faint) and so
+// hides what lies under its filled parts.
+struct Drawn {
+  const rt::Shape* shape;
+  bool shown;
+  std::vector<const rt::DisplayObject*> masks;  // it is seen only where all of these draw
+};
+
+void flatten(const rt::DisplayObject* o, bool shown, double alpha, std::vector<const rt::DisplayObject*> masks,
+             std::vector<Drawn>& out) {
+  if (o->isMask()) return;
+  shown = shown && o->visible;
+  alpha *= o->alpha;
+  if (const rt::DisplayObject* m = o->mask()) masks.push_back(m);
+  if (const auto* s = dynamic_cast<const rt::Shape*>(o)) out.push_back({s, shown && alpha >= 0.3, masks});
+  if (const rt::Container* c = const_cast<rt::DisplayObject*>(o)->asContainer())
+    for (const rt::DisplayPtr& k : c->children()) flatten(k.get(), shown, alpha, masks, out);
+}
+
+bool seenAt(const Drawn& d, rt::Point q) {
+  for (const rt::DisplayObject* m : d.masks)
+    if (!m->hitsOwnContent(m->globalToLocal(q))) return false;
+  return true;
+}
+
+bool inside(const rt::ShapePrim& p, rt::Point q) {
+  // Fills of less than half opacity (glows, light beams) leave what lies under them readable.
+  if (!p.filled || ((p.fill >> 24) & 0xFF) < 0x80 || p.pts.size() < 2) return false;
+  switch (p.kind) {
+    case rt::ShapePrim::Kind::Rect:
+      return rt::Rect{p.pts[0].x, p.pts[0].y, p.pts[1].x, p.pts[1].y}.contains(q.x, q.y);
+    case rt::ShapePrim::Kind::Ellipse: {
+      const double rx = p.pts[1].x / 2, ry = p.pts[1].y / 2;
+      if (rx <= 0 || ry <= 0) return false;
+      const double dx = (q.x - p.pts[0].x - rx) / rx, dy = (q.y - p.pts[0].y - ry) / ry;
+      return dx * dx + dy * dy <= 1;
+    }
+    case rt::ShapePrim::Kind::Polygon: {
+      bool in = false;
+      for (std::size_t i = 0, j = p.pts.size() - 1; i < p.pts.size(); j = i++)
+        if ((p.pts[i].y > q.y) != (p.pts[j].y > q.y) &&
+            q.x < (p.pts[j].x - p.pts[i].x) * (q.y - p.pts[i].y) / (p.pts[j].y - p.pts[i].y) + p.pts[i].x)
+          in = !in;
+      return in;
+    }
+    default: return false;
+  }
+}
+
+// The shown shape drawn after index `from` that hides the stage point, if any.
+const rt::Shape* hiddenBy(const std::vector<Drawn>& drawn, std::size_t from, rt::Point q) {
+  for (std::size_t i = from + 1; i < drawn.size(); ++i) {
+    if (!drawn[i].shown || !seenAt(drawn[i], q)) continue;
+    const rt::Point local = drawn[i].shape->globalToLocal(q);
+    for (const rt::ShapePrim& p : drawn[i].shape->prims)
+      if (inside(p, local)) return drawn[i].shape;
+  }
+  return nullptr;
+}
+
+// A readable name of where a drawn shape sits: its clip and the clip's parents up to the scene.
+std::string whereIs(const rt::DisplayObject* o, const rt::DisplayObject* level) {
+  std::string out;
+  for (const rt::DisplayObject* p = o->parent(); p && p != level; p = p->parent())
+    out = p->name + (out.empty() ? "" : "." + out);
+  return out.empty() ? "the scene" : out;
+}
+
+// The captions a scene shows: each readable on every frame of its item, at
+// some scroll offset and with the other items at rest or at their last frame
+// (a gate open, a lid off): on the stage, left of the inventory panel and
+// under no drawn shape. A caption wholly off the stage (a door slid away) or
+// outside its mask's window is not shown and needs nothing. The background
+// clip (49) shows the chapter's own frame only.
+TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
+  std::vector<int> scenes = {1, 15, 16, 17, 18};
+  for (const auto& [pos, nums] : chapter().scenes)
+    if (std::find(scenes.begin(), scenes.end(), pos) == scenes.end()) scenes.push_back(pos);
+  rt::FixedTextMeasurer measure;
+  for (int pos : scenes) {
+    auto items = enter(pos);
+    // Views: (item, its frame); (-1, 0) is the scene with every item at rest, for the scene's own captions.
+    std::vector<std::pair<int, int>> views = {{-1, 0}};
+    for (const auto& [n, it] : items) {
+      if (n == 49) {
+        views.push_back({n, chapter().number});
+        continue;
+      }
+      for (int f = 1; f <= it.clip->totalFrames(); ++f) views.push_back({n, f});
+    }
+    for (auto [n, f] : views) {
+      const rt::DisplayObject* owner = n >= 0 ? items[n].clip : level_.get();
+      std::map<std::string, std::string> unreadable;  // caption -> why, while it has been readable in no view
+      for (int view = 0; view < 2; ++view) {
+        const bool othersAtEnd = view == 1;
+        for (double off = 0; off >= -scrollWidth(pos); off -= 10) {
+          for (auto& [m, it] : items)
+            it.clip->gotoAndStop(m == n ? f : m == 49 ? chapter().number : othersAtEnd ? it.clip->totalFrames() : 1);
+          scroll(items, off);
+          std::vector<Drawn> drawn;
+          flatten(level_.get(), true, 1, {}, drawn);
+          for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const rt::Shape* s = drawn[i].shape;
+            if (!drawn[i].shown) continue;
+            // Only the captions of the item on view (or the scene's own, outside every item).
+            const rt::DisplayObject* up = s->parent();
+            while (up && up != owner && up->parent() != level_.get()) up = up->parent();
+            if (n >= 0 ? up != owner : s->parent() != level_.get()) continue;
+            for (std::size_t k = 0; k < s->prims.size(); ++k) {
+              const rt::ShapePrim& p = s->prims[k];
+              if (p.kind != rt::ShapePrim::Kind::Label || p.text.empty() || p.pts.empty()) continue;
+              const double w = measure.lineWidth("", p.size, p.text), h = measure.lineHeight("", p.size);
+              const double left = p.align < 0 ? p.pts[0].x : p.align == 0 ? p.pts[0].x - w / 2 : p.pts[0].x - w;
+              const rt::Rect box = s->concatenatedMatrix().transformBounds({left, p.pts[0].y, w, h});
+              // A caption outside its mask's window is not shown at all.
+              if (!seenAt(drawn[i], {box.x + box.width / 2, box.y + box.height / 2})) continue;
+              const std::string key = "\"" + p.text + "\" of " + whereIs(s, level_.get()) + " #" + std::to_string(i) +
+                                      "." + std::to_string(k);
+              if (unreadable.count(key) && unreadable[key].empty()) continue;  // readable at an earlier offset
+              if (box.x >= 800 || box.y >= 480 || box.x + box.width <= 0 || box.y + box.height <= 0) continue;
+              std::string why;
+              if (box.x < 0 || box.y < 0 || box.x + box.width > Manager::kPanelStartX || box.y + box.height > 480)
+                why = "cut by the stage's edge or under the inventory";
+              const double my = box.y + box.height / 2;
+              for (double fx : {0.15, 0.5, 0.85})
+                if (const rt::Shape* by = why.empty() ? hiddenBy(drawn, i, {box.x + box.width * fx, my}) : nullptr)
+                  why = "under " + whereIs(by, level_.get());
+              unreadable[key] = why;
+            }
+          }
+        }
+      }
+      for (const auto& [caption, why] : unreadable)
+        EXPECT_TRUE(why.empty()) << "scene " << pos
+                                 << (n >= 0 ? " item " + std::to_string(n) + " frame " + std::to_string(f) : "") << ": "
+                                 << caption << " is " << why;
+    }
+  }
 }
 
 TEST_P(Greybox, EverySceneOfTheChapterHasItsItemsAndSounds) {

@@ -116,11 +116,11 @@ TEST(EndingEndToEnd, AReplayEndsAtTheChapterSelect) {
   EXPECT_EQ(w.main->screenNum(), 1);
   EXPECT_EQ(w.managerOrNull(), nullptr);
   EXPECT_EQ(w.status(2), 0);
-  // The chapter select writes nothing: the stored record still says 3 ...
-  w.seconds(2);
-  EXPECT_EQ(stored(w).progressArray.get(12).num(1), 3);
-  // ... until a later write.
-  w.main->saveToDisk();
+  // No chapter opens, so the hand-over itself writes the finished replay:
+  // a player who quits at the chapter select finds it finished.
   w.seconds(1.1);
-  EXPECT_EQ(stored(w).progressArray.get(12).num(1), 2);
+  amb::SavedRecord r = stored(w);
+  EXPECT_EQ(r.progressArray.get(12).num(1), 2);
+  EXPECT_EQ(r.levelsArray.get(1).get(17).num(1), 4);
+  EXPECT_EQ(r.progressArray.integer(13), 1);
 }

@@ -28,6 +28,7 @@ TEST(SharedPack, ShippedPackHasTheSharedObjectsSymbols) {
   ASSERT_TRUE(testcommon::loadShippedPack(runtime));
   testcommon::expectNoPackFaults(runtime.library(), {amb::requireSharedObjectSymbols});
   for (const auto& f : amb::frescoFaults(runtime.library())) ADD_FAILURE() << f;
+  for (const auto& f : amb::progressClipFaults(runtime.library())) ADD_FAILURE() << f;
 }
 
 TEST(SharedPack, TheSharedTemplateKeepsTheFrescoRuleInEveryChapter) {
@@ -37,6 +38,7 @@ TEST(SharedPack, TheSharedTemplateKeepsTheFrescoRuleInEveryChapter) {
                                                 "ending_levels.json");
   ASSERT_FALSE(err.has_value()) << err->message;
   EXPECT_TRUE(amb::frescoFaults(runtime.library()).empty());
+  for (const auto& f : amb::progressClipFaults(runtime.library())) ADD_FAILURE() << f;
   testcommon::expectNoPackFaults(runtime.library());
 }
 
@@ -76,4 +78,67 @@ TEST(SharedPack, TheRuleIsCheckedOnThePacksAsTheyStack) {
   for (const std::string& f : amb::frescoFaults(runtime.library()))
     if (f.rfind("level_9:", 0) == 0) ninth.push_back(f);
   EXPECT_EQ(ninth, (std::vector<std::string>{"level_9: the fresco of scene 18 lacks p9"}));
+}
+
+// Clips the chapters wait on: each row's clip must come to rest on its frame
+// by itself, have its frames and its children.
+TEST(SharedPack, ClipsTheChaptersWaitOnAreCheckedByTheirRows) {
+  struct Case {
+    const char* what;
+    const char* cube;  // the memory cube's scripts
+    const char* fault;  // "" none
+  };
+  const Case cases[] = {
+      {"runs to 64", R"({"64": "stop"})", ""},
+      {"runs on past the end and round to 64", R"({"64": "stop", "70": {"gotoAndPlay": 1}})", ""},
+      {"jumps to 64", R"({"2": {"gotoAndStop": 64}})", ""},
+      {"stops on its first frame", R"({"1": "stop", "64": "stop"})",
+       "level_3: scene 45, item 9, cube (fxCube) comes to rest at frame 1, not 64"},
+      {"stops early", R"({"40": "stop"})", "level_3: scene 45, item 9, cube (fxCube) comes to rest at frame 40, not 64"},
+      {"loops", R"({"63": {"gotoAndPlay": 1}})", "level_3: scene 45, item 9, cube (fxCube) never comes to rest, not at frame 64"},
+      {"a loop of gotos", R"({"1": {"gotoAndPlay": 3}, "3": {"gotoAndPlay": 1}})",
+       "level_3: scene 45, item 9, cube (fxCube) never comes to rest, not at frame 64"},
+  };
+  for (const Case& c : cases) {
+    rt::Runtime runtime;
+    ASSERT_TRUE(testcommon::loadShippedPack(runtime));
+    const std::string pack = std::string(R"({"symbols": {
+      "fxCube": {"kind": "clip", "frames": 72, "scripts": )") + c.cube + R"(},
+      "fxMemory": {"kind": "clip", "frames": 2, "timeline": [{"frames": 2, "child": "cube", "symbol": "fxCube"},
+                   {"frames": 2, "child": "vlak", "symbol": "memoryVlak"}]},
+      "level_3": {"kind": "clip", "frames": 50, "timeline": [{"frames": 45, "child": "d9", "symbol": "fxMemory"}]}}})";
+    auto err = runtime.library().loadManifestText(pack, "memory.json");
+    ASSERT_FALSE(err.has_value()) << err->message;
+    std::vector<std::string> faults = amb::progressClipFaults(runtime.library());
+    std::erase_if(faults, [](const std::string& f) { return f.rfind("level_3:", 0) != 0; });
+    const std::vector<std::string> expected = *c.fault ? std::vector<std::string>{c.fault} : std::vector<std::string>{};
+    EXPECT_EQ(faults, expected) << c.what;
+  }
+  // A chapter's own rows: the item, the clip under it, its frames and children.
+  rt::Runtime runtime;
+  ASSERT_TRUE(testcommon::loadShippedPack(runtime));
+  ASSERT_FALSE(runtime.library()
+                   .loadManifestText(R"({"symbols": {
+      "fxEgg": {"kind": "clip", "frames": 8, "scripts": {"1": "stop"}},
+      "fxTree": {"kind": "clip", "timeline": [{"child": "ei", "symbol": "fxEgg"}]},
+      "level_8": {"kind": "clip", "frames": 30, "timeline": [{"frames": 14, "child": "d1", "symbol": "fxTree"}]}}})",
+                                     "chapter8.json")
+                   .has_value());
+  const std::vector<amb::ProgressClip> rows = {
+      {8, 14, 1, "ei", 0, {}, 10},          // too few frames
+      {8, 14, 1, "", 0, {"ei", "vogel"}},   // a child missing
+      {8, 14, 1, "tak.blad", 0, {}},        // a path that leads nowhere
+      {8, 14, 2, "", 0, {"ei"}},            // no such item in the scene
+      {8, 21, 1, "ei", 0, {}},              // nor in another
+      {8, 14, 1, "ei", 1, {}},              // rests where it must
+      {7, 14, 1, "ei", 0, {}, 10},          // a chapter the packs lack: skipped
+  };
+  const std::vector<std::string> expected = {
+      "level_8: scene 14, item 1, ei (fxEgg) has 8 frames, not 10",
+      "level_8: scene 14, item 1 (fxTree) lacks vogel",
+      "level_8: scene 14, item 1 lacks tak.blad",
+      "level_8: scene 14, item 2 is missing",
+      "level_8: scene 21, item 1 is missing",
+  };
+  EXPECT_EQ(amb::progressClipFaults(runtime.library(), rows), expected);
 }

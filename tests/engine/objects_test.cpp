@@ -80,6 +80,26 @@ TEST(IntroCard, FirstIslandMapPresentsTheChapter) {
   EXPECT_EQ(w.plays("voice_chapter1"), 1);
 }
 
+TEST(IntroCard, TheTextsSitInsideTheirPlaceholdersOnTheShippedCard) {
+  World w;
+  w.open(1, 15);
+  enter(w, 1);
+  for (const char* holder : {"tekstVlak1", "tekstVlak2"}) {
+    auto* c = kid(w.item(1), holder)->asContainer();
+    rt::DisplayObject* vlak = c->getChildByName("vlak1");
+    const rt::TextField* text = nullptr;
+    for (const rt::DisplayPtr& k : c->children())
+      if (auto* t = dynamic_cast<rt::TextField*>(k.get())) text = t;
+    ASSERT_NE(text, nullptr) << holder;
+    const rt::Rect box = vlak->boundsIn(vlak->parent());
+    const double left = text->x + (text->boxWidth() - text->textWidth()) / 2;  // centred
+    EXPECT_GE(left, box.x) << holder;
+    EXPECT_LE(left + text->textWidth(), box.x + box.width) << holder;
+    EXPECT_GE(text->y, box.y) << holder;
+    EXPECT_LE(text->y + text->textHeight(), box.y + box.height) << holder;
+  }
+}
+
 TEST(IntroCard, EvenChaptersPlayTheSecondIntroSound) {
   World w;
   w.open(4, 1);
@@ -145,6 +165,12 @@ TEST(Background, IslandMapPartsFollowEachChaptersProgress) {
     SCOPED_TRACE(std::string(c.part) + " of chapter " + std::to_string(c.chapter) + " at " +
                  std::to_string(c.value));
     World w;
+    // The shipped background draws each part on its own chapters' frames only; an
+    // art pack may draw one on every frame, as here for chapter 3.
+    if (c.chapter == 3)
+      w.loadManifest(R"({"symbols": {"achtergrondMC": {"kind": "clip", "frames": 10, "timeline": [
+          {"child": "opening", "symbol": "achtergrond_opening"}]}}})",
+                     "background.json");
     const auto ch = static_cast<std::size_t>(c.chapter);
     if (c.pos < 0)
       w.main->extraArray.get(ch).listAt(static_cast<std::size_t>(-c.pos)).set(static_cast<std::size_t>(c.index),

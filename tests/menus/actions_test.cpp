@@ -124,13 +124,21 @@ TEST(MenuActions, GraphicsAndFullScreenToggles) {
     EXPECT_EQ(g.main->settingArray.integer(3), q);
     EXPECT_EQ(g.system->stageQuality, stage);
   }
+  // The full-screen toggle switches and then shows the real state, also
+  // when the window switched it (F11, Alt+Enter) while the screen was open.
+  struct Step {
+    bool f11;  // the window switches first
+    bool full;
+    int frame;
+  };
+  const Step presses[] = {{false, true, 2}, {true, true, 2}, {false, false, 1}, {true, false, 1}};
   rt::Clip* full = g.button("knop85");
-  g.click(full);
-  EXPECT_TRUE(g.system->fullscreen);
-  EXPECT_EQ(full->currentFrame(), 2);
-  g.click(full);
-  EXPECT_FALSE(g.system->fullscreen);
-  EXPECT_EQ(full->currentFrame(), 1);
+  for (const Step& s : presses) {
+    if (s.f11) g.system->setFullscreen(!g.system->isFullscreen());
+    g.click(full);
+    EXPECT_EQ(g.system->fullscreen, s.full) << "after F11: " << s.f11;
+    EXPECT_EQ(full->currentFrame(), s.frame) << "after F11: " << s.f11;
+  }
 }
 
 TEST(MenuActions, LinksOpenTheirTableEntries) {

@@ -39,8 +39,10 @@ TEST(MenuKitTables, TextCodesMapToTextAndKey) {
       // Rows of "start", "end", "intro" and "introPlague" are theirs alone.
       {"reset", "start", 0, "reset", "reset"},
       {"like", "start", 0, "like us!", "like us!"},
-      {"rate", "start", 0, "", "rate the game"},
-      {"rate", "start", -2, "", "rate the game"},
+      // On desktop codes the rate text is empty, and so is its key.
+      {"rate", "start", 0, "", ""},
+      {"rate", "start", -2, "", ""},
+      {"rate", "end", -1, "", ""},
       {"rate", "end", 1, "rate the game", "rate the game"},
       {"rate", "pause", 1, "rate", "rate"},
       {"end_txt_1", "end", 0, "Congratulations! You completed Velmoor Ambrelle. Did you find all 50 achievements?",

@@ -108,3 +108,41 @@ TEST(MenusPack, TranslationsFileHasAnEntryForEveryMenuKey) {
   for (int i = 1; i <= 7; ++i) wanted.insert("intro_" + std::to_string(i));
   for (const auto& k : wanted) EXPECT_TRUE(keys.count(k)) << k;
 }
+
+// A won tile's picture names its chapter and the achievement (the menu kit's
+// names), inside the tile, on every one of its fifty frames.
+TEST(MenusPack, AchievementPicturesNameTheirChapterAndAchievement) {
+  rt::Runtime runtime;
+  ASSERT_TRUE(testcommon::loadShippedPack(runtime));
+  auto inner = runtime.library().clip("achKnopInner");
+  ASSERT_TRUE(inner);
+  rt::FixedTextMeasurer measure;
+  for (int r = 0; r < 50; ++r) {
+    const int f = r + 1;
+    std::vector<const rt::ShapePrim*> captions;
+    const rt::ShapePrim* tile = nullptr;
+    for (const rt::TimelineEntry& e : inner->entries) {
+      if (e.kind != rt::TimelineEntry::Kind::Shapes || e.from > f || e.to < f) continue;
+      for (const rt::ShapePrim& s : e.shapes) {
+        if (s.kind == rt::ShapePrim::Kind::Label) captions.push_back(&s);
+        else if (s.kind == rt::ShapePrim::Kind::Rect && !tile) tile = &s;
+      }
+    }
+    ASSERT_NE(tile, nullptr) << r;
+    ASSERT_GE(captions.size(), 2u) << r;
+    EXPECT_EQ(captions[0]->text, "ch " + std::to_string(r / 5 + 1)) << r;
+    std::string name;
+    for (std::size_t i = 1; i < captions.size(); ++i) name += (i > 1 ? " " : "") + captions[i]->text;
+    std::string expected = amb::MenuClass::achArray[static_cast<std::size_t>(r)];
+    while (!expected.empty() && expected.back() == ' ') expected.pop_back();
+    EXPECT_EQ(name, expected) << r;
+    const double in = tile->lineWidth / 2;
+    for (const rt::ShapePrim* c : captions) {
+      const double w = measure.lineWidth("", c->size, c->text);
+      EXPECT_GE(c->pts[0].x - w / 2, tile->pts[0].x + in) << c->text;
+      EXPECT_LE(c->pts[0].x + w / 2, tile->pts[0].x + tile->pts[1].x - in) << c->text;
+      EXPECT_GE(c->pts[0].y, tile->pts[0].y + in) << c->text;
+      EXPECT_LE(c->pts[0].y + measure.lineHeight("", c->size), tile->pts[0].y + tile->pts[1].y - in) << c->text;
+    }
+  }
+}

@@ -185,17 +185,29 @@ TEST(PauseScreen, SocialButtonsAndNoticeByLanguage) {
 }
 
 TEST(PauseScreen, LikeAndRateTexts) {
-  for (int platform : {0, 1}) {
-    Game g(GameOptions{.platform = platform});
+  // Spanish has a rate text, and the file has an entry without a name: an
+  // empty text must match neither.
+  const std::string spanish =
+      "<language><TRANSLATION name=\"rate the game\"><SPANISH>valora el juego</SPANISH></TRANSLATION>"
+      "<TRANSLATION><SPANISH>sin nombre</SPANISH></TRANSLATION></language>";
+  struct Row {
+    int platform;
+    int language;
+    const char* rate;  // the rate text of the pause and end screens
+  };
+  const Row rows[] = {{0, 0, ""}, {1, 0, "rate the game"}, {0, 1, ""}, {-1, 1, ""}, {1, 1, "valora el juego"}};
+  for (const Row& r : rows) {
+    Game g(GameOptions{.platform = r.platform, .translations = spanish});
+    g.main->languageNum = r.language;
     g.open(3);
     auto texts = menustest::textsOf(*g.screen());
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "like us!");
-    EXPECT_EQ(texts[1], platform == 0 ? "" : "rate the game");
+    EXPECT_EQ(texts[1], r.rate) << r.platform << " in " << r.language;
     g.open(9);
     texts = menustest::textsOf(*g.screen());
     ASSERT_EQ(texts.size(), 4u);
-    EXPECT_EQ(texts[1], platform == 0 ? "" : "rate the game");
+    EXPECT_EQ(texts[1], r.rate) << r.platform << " in " << r.language;
     EXPECT_EQ(texts[2].rfind("Congratulations!", 0), 0u);
     EXPECT_EQ(texts[3].rfind("The story of Velmoor continues", 0), 0u);
   }

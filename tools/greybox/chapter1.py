@@ -9,7 +9,9 @@ understands, one per frame. Layout rules (checked by tests/chapters/greybox_test
     where another must be clicked, at any scroll offset (depth items move at their own rate);
   - decorative items (4, 38, 46, 48, 33 and the background clip 49) stay in the thin band at the
     top of the panoramas (y 44 to 100), above every clickable item;
-  - clickable shapes stay clear of the side arrows, the back arrow and the inventory panel.
+  - clickable shapes stay clear of the side arrows, the back arrow and the inventory panel, also
+    at both ends of their travel (wings up, covers shut, bars at each end);
+  - every caption stays readable on every frame: on the stage and under no other shape.
 
 Run:  tools/greybox/chapter1.py  (rewrites assets/chapter1.json)
 """
@@ -237,22 +239,31 @@ lc_tl += [child("lijn", rope, 0, 0, frames=[1, 7]), child("kist", kist_l, 0, 0, 
           child("bubble2", "c1_bubble", 60, 70, frames=[1, 7])]
 clip("c1_lakeCoffin", 7, lc_tl)
 
-# Scene 28: the hatches
-eyes_luik = clip("c1_hatchCover", 1, [shapes(boxed(0, 0, 70, 90, "#5a4a3c", "cover", 10), 1)])
-eh_tl = [shapes(boxed(0, 0, 200, 130, "#3a3430", "eyes hatch · shut (click)", 11), 1),
-         shapes(boxed(0, 0, 200, 130, "#3a3430", "eyes hatch · eyes watch", 11), 2),
-         child("ogen", "c1_eyes", 100, 80, frames=[1, 2]), child("luik", eyes_luik, 120, 30, frames=[1, 2])]
+# Scene 28: the hatches. Each hatch shows its opening on the left; its cover `luik` shuts it at
+# x 30 (where the code slides it from when the hatch opens, and where the hand hatch sends the eyes
+# hatch's cover when it closes) and rests aside on the right while the hatch is open. The hand
+# hatch's second cover `luik2` waits aside on the left (x -120) and slides over the opening to shut
+# it again. What lies behind a shut cover is not shown, so no caption hides under a cover.
+eyes_luik = clip("c1_hatchCover", 1, [shapes(boxed(0, 0, 100, 72, "#5a4a3c", "shutter", 11), 1)])
+eh_caps = ["eyes hatch · shut (click)", "eyes hatch · eyes watch"]
+eh_tl = [shapes([rect(0, 0, 250, 140, "#3a3430", LINE), label(c, 125, 8, 11)], i) for i, c in enumerate(eh_caps, 1)]
+eh_tl += [shapes([rect(30, 36, 100, 72, "#1a1614", "#6a5a4c")], [1, 2]),
+          child("ogen", "c1_eyes", 80, 72, frames=1, visible=False), child("ogen", "c1_eyes", 80, 72, frames=2),
+          child("luik", eyes_luik, 30, 36, frames=1), child("luik", eyes_luik, 140, 36, frames=2)]
 clip("c1_eyesHatch", 2, eh_tl)
-hand_luik = clip("c1_handCover", 1, [shapes(boxed(0, 0, 80, 110, "#5a4a3c", "cover", 10), 1)])
+hand_luik = clip("c1_handCover", 1, [shapes(boxed(0, 0, 100, 100, "#5a4a3c", "shutter", 11), 1)])
 arm_h = clip("c1_handArm", 8, [shapes(boxed(0, -10, 90, 20, "#9a7a62", "hand", 10), [1, 8])], {"8": "stop"})
-shrimp = clip("c1_handShrimp", 1, [shapes(boxed(-20, -10, 40, 20, PICK, "shrimp", 9, PICK_TEXT), 1)])
+shrimp = clip("c1_handShrimp", 1, [shapes(boxed(-20, -10, 40, 20, PICK, "shrimp", 10, PICK_TEXT), 1)])
 arm2_h = clip("c1_handArm2", 1, [shapes(boxed(0, -10, 90, 20, "#9a7a62", "hand", 10), 1),
-                                 child("shrimp", shrimp, 60, -20, frames=1)])
+                                 child("shrimp", shrimp, 60, -30, frames=1)])
 hh_caps = ["hand hatch · shut (click)", "hand hatch · open (click)", "an arm · give it something",
            "the hand took the shrimp", "hand hatch · shut → gate (2)"]
-hh_tl = [shapes(boxed(0, 0, 230, 170, "#3a3430", c, 11), i) for i, c in enumerate(hh_caps, 1)]
-hh_tl += [child("arm", arm_h, 60, 100, frames=[1, 5]), child("arm2", arm2_h, 60, 100, frames=[4, 5]),
-          child("luik", hand_luik, 130, 40, frames=[1, 5]), child("luik2", hand_luik, 20, 40, alpha=0.6, frames=[1, 5])]
+hh_tl = [shapes([rect(-130, 0, 380, 170, "#3a3430", LINE), label(c, 60, 8, 11)], i) for i, c in enumerate(hh_caps, 1)]
+hh_tl += [shapes([rect(30, 40, 100, 100, "#1a1614", "#6a5a4c")], [1, 5]),
+          child("arm", arm_h, 40, 100, frames=3),
+          child("arm2", arm2_h, 40, 100, frames=4), child("arm2", arm2_h, -80, 100, frames=5, visible=False),
+          child("luik", hand_luik, 30, 40, frames=1), child("luik", hand_luik, 140, 40, frames=[2, 5]),
+          child("luik2", hand_luik, -120, 40, frames=4), child("luik2", hand_luik, 30, 40, frames=5)]
 clip("c1_handHatch", 5, hh_tl)
 
 # Scene 29: the coffin close-up
@@ -278,7 +289,8 @@ clip("c1_coffin", 3, cc_tl)
 
 # Scene 30: the father's head (item at (0, 0): the children stand at their places in the scene)
 glass_w = clip("c1_glassBlood", 1, [shapes([rect(-18, -34, 36, 30, BLOOD, None)], 1)])
-glas = clip("c1_glass", 1, [shapes(boxed(-24, -60, 48, 60, "#5a6a78", "glass", 9), 1),
+# The glass's caption at its rim, above the blood in it.
+glas = clip("c1_glass", 1, [shapes([rect(-24, -60, 48, 60, "#5a6a78", LINE), label("glass", 0, -58, 10)], 1),
                             child("wijn", glass_w, 0, 0, frames=1)])
 arm_w = clip("c1_armBlood", 1, [shapes([rect(0, -6, 20, 12, BLOOD, None)], 1)])
 f_arm = clip("c1_fatherArm", 1, [shapes(boxed(-20, -18, 110, 36, REACT2, "arm", 10), 1),
@@ -298,7 +310,8 @@ rod = clip("c1_pumpRod", 1, [shapes([rect(-5, 0, 10, 50, "#6a6a70", "#9a9aa0")],
 stream = clip("c1_stream", 1, [shapes([rect(-8, 0, 16, 70, "#a04050cc", None)], 1)])
 drop_in = clip("c1_dropInner", 1, [shapes([ellipse(-4, -4, 8, 8, "#c05060", None)], 1)])
 drop = clip("c1_drop", 1, [child("binnen", drop_in, 0, 0, frames=1)])
-jug = clip("c1_jug", 1, [shapes(boxed(-30, -40, 60, 50, "#8a8a96", "jug", 10, "#202020"), 1)])
+# The jug's caption at its foot, below the blood that fills it.
+jug = clip("c1_jug", 1, [shapes([rect(-30, -40, 60, 50, "#8a8a96", LINE), label("jug", 0, -4, 10, "#202020")], 1)])
 jug_blood = clip("c1_jugBlood", 1, [shapes(boxed(-26, -20, 52, 26, BLOOD, "blood (take)", 8), 1)])
 wp_caps = ["water pump · pump the handle", "water pump · pumping", "jug under the spout · pump!",
            "the jug is full of blood"]
@@ -393,11 +406,14 @@ clip("c1_smallChest", 3, kj_tl)
 # Scene 38: the portrait
 small("c1_portrait", 250, 60, 300, 340, SCENERY2, "portrait of the mother (click)")
 
-# Scene 39: the owl totem (item at (330, 370))
+# Scene 39: the owl totem (item at (330, 365)): with the wings up (y -290) its hatch is down at
+# y 56 and still clear of the back arrow.
 wings = clip("c1_wings", 1, [shapes(boxed(-130, -22, 260, 44, REACT2, "wings · drag up", 11), 1)])
 hatch = clip("c1_totemHatch", 1, [shapes([rect(-50, -10, 100, 20, "#5a4a3c", "#9a8a7a"),
-                                         label("hatch", 0, -5, 9, DIM_TEXT)], 1)])
-slot = clip("c1_totemSlot", 1, [shapes(hit_box(-50, -18, 100, 36, "slot", 10), 1)])
+                                         label("hatch", 0, -7, 10, DIM_TEXT)], 1)])
+# The slot's caption sits at its left end, clear of the leech and the key that lie in it.
+slot = clip("c1_totemSlot", 1, [shapes([gb.hit_area(-50, -18, 100, 36), label("slot", -48, -6, 10, DIM_TEXT, "left")],
+                                       1)])
 bottle = clip("c1_bottle", 1, [shapes([rect(0, 0, 40, 150, "#25282e", "#8a9098"), label("blood", 20, -14, 9)], 1),
                                child("bloed", clip("c1_bloodLevelBig", 1,
                                                    [shapes([rect(0, 0, 40, 10, BLOOD, "#d08a94")], 1)]),
@@ -405,7 +421,8 @@ bottle = clip("c1_bottle", 1, [shapes([rect(0, 0, 40, 150, "#25282e", "#8a9098")
 key = clip("c1_totemKey", 1, [shapes(boxed(-26, -10, 52, 20, PICK, "key", 10, PICK_TEXT), 1)])
 ow_caps = ["owl totem · feed it a leech", "owl totem · leech in · pump", "owl totem · pumping", "owl totem · take the key",
            "owl totem · key taken"]
-ow_tl = [shapes([rect(-70, -300, 140, 310, REACT_DARK, LINE), label(c, 0, -296, 10)], i)
+# The caption sits between the wings at rest and the slot: the wings, dragged up, never cover it.
+ow_tl = [shapes([rect(-70, -300, 140, 310, REACT_DARK, LINE), label(c, 0, -88, 10)], i)
          for i, c in enumerate(ow_caps, 1)]
 ow_tl += [child("fles", bottle, 150, -260, frames=[1, 5]), child("luik", hatch, 0, 0, frames=[1, 5]),
           child("vlak", slot, 0, -45, frames=[1, 5]), child("zuiger", "c1_leech", 0, -45, frames=[2, 3]),
@@ -471,7 +488,7 @@ widths = {2: 1400, 3: 1170, 4: 1170, 5: 1170}
 items = {  # scene -> list of (child name, symbol, x, y, extra)
     2: [("d49", "c1_background", 0, 44, {}), ("d38_18", "c1_decor", 700, 70, {}),
         ("d46_16BM", "c1_decorBirds", 900, 70, {}), ("d46_7BM", "c1_decorTree", 300, 70, {}),
-        ("d48_9BM", "c1_decorStone", 1200, 70, {}), ("d4", "c1_decorStone", 1310, 70, {}),
+        ("d48_9BM", "c1_decorStone", 1200, 70, {}), ("d4", "c1_decorStone", 1100, 70, {}),
         ("d33", "c1_hintArrow", 80, 70, {}),
         ("d12", "c1_wayBoat", 80, 250, {}), ("d22", "c1_bambooFar", 260, 130, {}),
         ("d21", "c1_pumpkinFar", 380, 290, {}), ("d1", "c1_fisherFar", 520, 200, {}),
@@ -497,7 +514,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     22: [("d1", "c1_bamboo", 330, 330, {}), ("d71", "c1_machete", 110, 380, {})],
     25: [("d2", "c1_preta", 300, 150, {}), ("d1", "c1_lockedGate", 0, 0, {})],
     27: [("d2", "c1_lakeCoffin", 220, 130, {})],
-    28: [("d1", "c1_eyesHatch", 90, 110, {}), ("d2", "c1_handHatch", 380, 180, {})],
+    28: [("d1", "c1_eyesHatch", 20, 100, {}), ("d2", "c1_handHatch", 420, 170, {})],
     29: [("d1", "c1_coffin", 0, 0, {})],
     30: [("d1", "c1_fatherHead", 0, 0, {})],
     31: [("d1", "c1_waterPump", 0, 0, {})],
@@ -508,7 +525,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     36: [("d1", "c1_grandmother", 0, 0, {})],
     37: [("d1", "c1_smallChest", 160, 140, {})],
     38: [("d1", "c1_portrait", 0, 0, {})],
-    39: [("d1", "c1_owlTotem", 330, 400, {})],
+    39: [("d1", "c1_owlTotem", 330, 365, {})],
     45: [("d1", "c1_cabinet", 370, 400, {})],
     47: [("d1", "c1_comboLock", 230, 200, {})],
     48: [("d1", "c1_goat", 0, 0, {})],

@@ -65,10 +65,13 @@ box = {
     "kind": "clip",
     "frames": box_frames,
     "note": "A slot box: frame 1 normal, 2 selected, 3 to 8 the emptying animation, which ends on frame 1.",
+    # The captions sit in the box below the item picture (which ends at y 13); the selected box
+    # is ringed outside its outline, so that the ring never runs into its caption.
     "timeline": [
-        shapes([rect(2, -27, 41, 54, BOX, BOX_LINE), label("slot", 22.5, 14, 11, DIM)], 1),
-        shapes([rect(2, -27, 41, 54, BOX, "#f2f4f8", 3), label("chosen", 22.5, 14, 11)], 2),
-        shapes([rect(2, -27, 41, 54, "#33363b", BOX_LINE, 1, True), label("empty", 22.5, 14, 11, DIM)],
+        shapes([rect(2, -27, 41, 54, BOX, BOX_LINE), label("slot", 22.5, 13, 11, DIM)], 1),
+        shapes([rect(2, -27, 41, 54, BOX, BOX_LINE), rect(0, -29, 45, 58, "none", "#f2f4f8", 2),
+                label("chosen", 22.5, 13, 11)], 2),
+        shapes([rect(2, -27, 41, 54, "#33363b", BOX_LINE, 1, True), label("empty", 22.5, 13, 11, DIM)],
                [3, box_frames]),
         {"child": "overLay", "symbol": "inventBoxOverlayMC", "alpha": 0},
     ],

@@ -146,9 +146,17 @@ for pos, caption in SCENE_CAPTIONS.items():
         label(caption, 11, 8, 12, align="left", color=DIM)]}]}
 
 # Island map: intro card (item 1), island (item 2), background clip (item 49).
-symbols["introVlak"] = {"kind": "clip", "timeline": [{"shapes": [hit_area(-230, -18, 460, 36)]}]}
-symbols["introTekstVlak"] = {"kind": "clip", "note": "A text holder of the intro card; the text goes over vlak1.",
-                             "timeline": [child("vlak1", "introVlak", 0, 0)]}
+# The card's texts are written black at size 29 over vlak1, whose origin is the text's top centre:
+# the placeholder spans the line below its origin, on a light panel of its holder that the
+# black text reads on.
+INTRO_TEXT_W, INTRO_TEXT_H = 460, 42
+symbols["introVlak"] = {"kind": "clip", "timeline": [{"shapes": [
+    hit_area(-INTRO_TEXT_W / 2, 0, INTRO_TEXT_W, INTRO_TEXT_H)]}]}
+symbols["introTekstVlak"] = {
+    "kind": "clip", "note": "A text holder of the intro card: a light panel; the text goes over vlak1.",
+    "timeline": [{"shapes": [rect(-INTRO_TEXT_W / 2 - 6, -3, INTRO_TEXT_W + 12, INTRO_TEXT_H + 4, fill="#dcd8e8",
+                                  line=SHARED_LINE)]},
+                 child("vlak1", "introVlak", 0, 0)]}
 symbols["introKaartMC"] = {
     "kind": "clip", "frames": 10,
     "note": "The intro card; frame 10 holds the two text holders that rise into place.",
@@ -165,15 +173,17 @@ symbols["eilandMC"] = {
         ellipse(-280, -80, 560, 160, WAY_FILL, WAY_LINE),
         label("island → main panorama", 0, -8, 13)]}],
 }
+# The parts of the island map's background, each on the frames of the chapters that show it,
+# between the intro card's texts and the island.
 BACKGROUND_PARTS = {
-    "opening": ("gate opening", -300, 110, 1),
-    "schots": ("ice floe", -190, 110, 1),
-    "schaatser": ("skater", -80, 110, 1),
-    "bandje": ("tyre", 30, 110, 1),
-    "planken": ("planks", 140, 110, 1),
-    "man": ("man", 250, 110, 20),
+    "opening": ("gate opening", -300, -50, 1, (1, 6)),
+    "schots": ("ice floe", -190, -50, 1, (7,)),
+    "schaatser": ("skater", -80, -50, 1, (7,)),
+    "bandje": ("tyre", 30, -50, 1, (8,)),
+    "planken": ("planks", 140, -50, 1, (8,)),
+    "man": ("man", 250, -50, 20, (10,)),
 }
-for part, (caption, _, _, frames) in BACKGROUND_PARTS.items():
+for part, (caption, _, _, frames, _) in BACKGROUND_PARTS.items():
     symbols[f"achtergrond_{part}"] = {
         "kind": "clip", "frames": frames,
         "timeline": captioned_frames(caption, frames, [rect(-40, -10, 80, 20, fill="#2a2d33", line="#4a4e55")],
@@ -185,7 +195,8 @@ symbols["achtergrondMC"] = {
     "note": "The background clip: frame n is chapter n; parts shown on some chapters' island maps.",
     "timeline": [{"frames": f, "shapes": [label(f"background · chapter {f}", -380, -100, 11, align="left",
                                                 color=DIM)]} for f in range(1, 11)]
-    + [child(part, f"achtergrond_{part}", x, y) for part, (_, x, y, _) in BACKGROUND_PARTS.items()],
+    + [child(part, f"achtergrond_{part}", x, y, frames=f)
+       for part, (_, x, y, _, chapters) in BACKGROUND_PARTS.items() for f in chapters],
     "scripts": {"1": "stop"},
 }
 symbols["seizoenMC"] = {
@@ -260,12 +271,13 @@ symbols["houderMC"] = {
 symbols["frescoSymbol"] = {
     "kind": "clip", "frames": 12,
     "note": "A chapter's symbol on the fresco; it plays from frame 2 when it appears.",
+    # Only the next chapter's symbol is ever shown: it appears, and at its end it leads on.
     "timeline": captioned_frames("symbol", 12, [rect(0, 0, 56, 56, fill="#6a6088", line=GLOW)], (28, 22),
-                                 {1: "symbol"}),
+                                 {1: "symbol", **{f: "appears" for f in range(2, 12)}, 12: "next →"}),
     "scripts": {"12": "stop"},
 }
 symbols["frescoWitCube"] = {"kind": "clip", "timeline": [{"shapes": [
-    rect(-25, -25, 50, 50, fill="#f0f0f0", line="#ffffff"), label("white cube", 0, -6, 11, color="#202020")]}]}
+    rect(-34, -25, 68, 50, fill="#f0f0f0", line="#ffffff"), label("white cube", 0, -7, 11, color="#202020")]}]}
 symbols["frescoBeamInner"] = {"kind": "clip", "timeline": [{"shapes": [
     rect(-4, -100, 8, 100, fill="#fff6c8a0", line=None, lw=None)]}]}
 symbols["frescoBeam"] = {"kind": "clip", "timeline": [child("binnen", "frescoBeamInner")]}
@@ -276,9 +288,10 @@ symbols["frescoMC"] = {
         {"frames": [1, 3], "shapes": [rect(-350, -240, 700, 420, fill="#2a2634", line="#4a4458")]},
         {"frames": 3, "shapes": [label("fresco", -340, -236, 11, align="left", color=DIM)]},
     ]
+    # The panels cover the places of the symbols; a symbol the code shows is drawn over its panel.
+    + [child(f"p{i}", "panelMC", -330 + i * 56, -200 if i % 2 == 0 else -120, frames=[1, 3]) for i in range(12)]
     + [child(f"k{i}", "frescoSymbol", -330 + i * 56, -200 if i % 2 == 0 else -120, frames=[1, 3])
        for i in range(12)]
-    + [child(f"p{i}", "panelMC", -330 + i * 56, -200 if i % 2 == 0 else -120, frames=[1, 3]) for i in range(12)]
     + [child("witCube", "frescoWitCube", 0, 114, frames=[1, 3]),
        child("beam", "frescoBeam", 0, 114, frames=[1, 3], visible=False)],
     "scripts": {"1": "stop"},
@@ -296,13 +309,16 @@ symbols["memoryCubeInner"] = {
 CUBE_FRAMES = 72
 symbols["memoryCube"] = {
     "kind": "clip", "frames": CUBE_FRAMES,
-    "note": "The black cube of a memory: it grows in up to frame 64 and fades away after the memory closes.",
+    "note": "The black cube of a memory: it grows in by itself up to frame 64 whenever the picture shows, also "
+            "when a scene is entered with the memory open, and fades away after the memory closes.",
     "timeline": [{"frames": [1, CUBE_FRAMES], "shapes": [rect(-30, -30, 60, 60, fill="#101010", line="#c8c0e8")]},
                  child("binnen", "memoryCubeInner", 0, 0)]
-    + [{"frames": f, "shapes": [label("cube · still" if f == 1 else "cube · ready" if f == 64 else
+    + [{"frames": f, "shapes": [label("cube · growing" if f == 1 else "cube · ready" if f == 64 else
                                       "cube · gone" if f == CUBE_FRAMES else f"cube · {f}", 0, 34, 11)]}
        for f in range(1, CUBE_FRAMES + 1)],
-    "scripts": {"1": "stop", "64": "stop", str(CUBE_FRAMES): "stop"},
+    # No stop before frame 64: the code starts the cube only when it opens the memory, so a memory
+    # entered open (after a leave or a restart) needs the cube to run there by itself.
+    "scripts": {"64": "stop", str(CUBE_FRAMES): "stop"},
 }
 symbols["memoryVlakInner"] = {"kind": "clip", "timeline": [{"shapes": [
     rect(-290, -180, 580, 360, fill="#c8c0e820", line=None, lw=None)]}]}

@@ -243,7 +243,8 @@ class Chapter:
             if p not in SHARED_SCENES:
                 level.append(shapes([rect(0, 0, w, 480, SCENE, SCENE_LINE), label(cap, 12, 452, 12, DIM_TEXT, "left")], p))
             if p in widths:
-                level.append(shapes([label("drag or use the arrows to look around", w - 12, 452, 11, DIM_TEXT, "right")], p))
+                # Its right end reads left of the inventory panel once the view is scrolled to the end.
+                level.append(shapes([label("drag or use the arrows to look around", w - 64, 452, 11, DIM_TEXT, "right")], p))
             for name, sym, x, y, extra in items.get(p, []):
                 entry = child(name, sym, x, y, **extra, frames=p)
                 (own_items if p in SHARED_SCENES else level).append(entry)

@@ -178,20 +178,53 @@ clip("languageMenu", LM)
 
 ACH_FILL = ["#4a5d78", "#4e6b5a", "#6b5a4a", "#5f4e6e", "#4e6a6e", "#6e5a5e", "#57606e", "#6a6a4a",
             "#3e4a5e", "#5e4a4a"]
+# The achievement names of the menu kit (MenuClass::achArray), in number order; the menus' pack
+# test holds the two tables together.
+ACH_NAMES = [
+    "Welcome to Ambrelle", "The Hollevoort Family", "Save the Goat", "It's Me!", "The First Symbol",
+    "The First Frog", "A Velmoor Key", "I only play guitar", "Reflection in the Water", "The Second Symbol",
+    "Spitting Larva", "Earcut", "The Butterfly", "Brindel", "The Third Symbol",
+    "First Flight", "A Bloody Encounter", "The Hungry Ghost", "Watch Closely!", "The Fourth Symbol",
+    "Holy Cow", "Perfect Velmoor Burger", "Wild Boar", "Dutch Gouda Cheese", "The Fifth Symbol",
+    "Meet The Plague Doctor", "Time is Ticking", "Nose Bleeding", "Touch the..", "The Sixth Symbol ",
+    "Two Ice Creams!", "Let it Snow", "The Hand", "From The Deep", "The Seventh symbol",
+    "Here is Jorvin!", "Locust Egg", "Follow me", "The Butterfly Effect", "The Eighth Symbol",
+    "Your mother's bones", "Bloody moon", "The Owls are not what they seem", "Mr. Crow", "The Ninth Symbol",
+    "Glorious Day of The Lake", "Fried Egg", "The Owl Mask", "Ambrelle Will Rise Again!", "The Tenth Symbol",
+]
+ACH_LINE = 9      # characters a name line of the tile holds
+ACH_STEP = 11     # units from one caption line to the next
+
+
+def wrapped(name, width=ACH_LINE):
+    """The name in lines of at most `width` characters, broken between words."""
+    lines = []
+    for word in name.split():
+        if lines and len(lines[-1]) + 1 + len(word) <= width:
+            lines[-1] += " " + word
+        else:
+            lines.append(word)
+    return lines
+
+
+# A won tile shows its inner picture: the chapter's colour, a light outline, the chapter and the
+# achievement's name. A tile not won is grey, half transparent and shows no picture.
 inner = []
 for r in range(50):
     c = r // 5
-    inner.append(shapes([rect(-30, -30, 60, 60, ACH_FILL[c], OUTLINE),
-                         label("no. %d" % r, 0, -22, 12),
-                         label("ch %d · %d" % (c + 1, r % 5 + 1), 0, 2, 11)], frames=r + 1))
+    lines = ["ch %d" % (c + 1)] + wrapped(ACH_NAMES[r])
+    top = -len(lines) * ACH_STEP / 2 - 2
+    caps = [label(ln, 0, top + i * ACH_STEP, 11, gb.DIM if i == 0 else TEXT_LIGHT) for i, ln in enumerate(lines)]
+    inner.append(shapes([rect(-31, -31, 62, 62, ACH_FILL[c], "#f2f4f8", 2)] + caps, frames=r + 1))
 clip("achKnopInner", inner, frames=50, scripts={"1": "stop"})
 clip("achKnopMC", [
     shapes([rect(-30, -30, 60, 60, "#33363b", OUTLINE), label("not won", 0, -7, 11)]),
     child("binnen", "achKnopInner"),
 ])
 captioned_clip("bonusButton", "bonus · all 50 won", 170, 34, BTN[0])
+# The tiles stand in one column per chapter (x 90 to 720, y 60 to 340); the columns are named below.
 clip("achievementMenu", [
-    screen_bg("achievements"),
+    screen_bg("achievements", *[label("ch %d" % (c + 1), 90 + 70 * c, 374, 11, gb.DIM) for c in range(10)]),
     child("knop1", "menuButton", 400, 410),
     child("bonusKnop", "bonusButton", 660, 428),
 ])
