@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/pack.h"
+#include "engine/ObjectsClass.h"
 #include "engine/SharedPack.h"
 #include "platform/runtime.h"
 
@@ -38,7 +39,13 @@ TEST(SharedPack, TheSharedTemplateKeepsTheFrescoRuleInEveryChapter) {
                                                 "ending_levels.json");
   ASSERT_FALSE(err.has_value()) << err->message;
   EXPECT_TRUE(amb::frescoFaults(runtime.library()).empty());
-  for (const auto& f : amb::progressClipFaults(runtime.library())) ADD_FAILURE() << f;
+  // The template's chapter clips hold the memory scenes only: the rows of the memory pictures.
+  std::vector<amb::ProgressClip> memoryRows;
+  for (const amb::ProgressClip& r : amb::progressClips()) {
+    const amb::ObjectsClass::Memory m = amb::ObjectsClass::memoryOf(r.chapter);
+    if (r.scene == m.scene && r.item == m.picture) memoryRows.push_back(r);
+  }
+  for (const auto& f : amb::progressClipFaults(runtime.library(), memoryRows)) ADD_FAILURE() << f;
   testcommon::expectNoPackFaults(runtime.library());
 }
 

@@ -139,17 +139,18 @@ safe_caps = ["safe · locked · drag the wheels", "safe · unlocked (click)", "s
 safe_tl = [shapes([rect(0, 0, 800, 480, "#00000000", None)], [1, 4])]
 safe_tl += [shapes([rect(150, 60, 500, 360, "#2c3036", "#8a9098", 2), label(c, 400, 70, 13)], i)
             for i, c in enumerate(safe_caps, 1)]
-safe_tl += [shapes([label("drag a wheel up or down", 400, 260, 11, DIM_TEXT)], [1, 2])]
+safe_tl += [shapes([label("drag a wheel up or down", 400, 260, 11, DIM_TEXT)], [1, 2]),
+            shapes([rect(170, 240, 460, 170, "#1c1f24", "#8a9098")], [3, 4]),
+            shapes([label("inside: only dust", 400, 250, 12, DIM_TEXT)], 4),
+            shapes([label("open the door: click", 400, 250, 12, DIM_TEXT)], 3)]
 for i in range(4):
     safe_tl += [child("cijfer%d" % i, wheel, 225 + i * 95, 150, frames=[1, 4])]
 # A frame over each wheel's window: where a wheel is grabbed.
 rim = clip("c6_wheelRim", 1, [shapes([rect(0, 0, 70, 70, "#00000000", "#b8bcc4", 2)], 1)])
 safe_tl += [child("rand%d" % i, rim, 225 + i * 95, 150, frames=[1, 4]) for i in range(4)]
 safe_tl.append(child("deur", clip("c6_safeDoor", 1, [shapes(hit_box(0, 0, 400, 90, "the safe's door"), 1)]),
-                     200, 300, frames=[1, 4]))
-safe_tl += [shapes([rect(170, 110, 460, 290, "#1c1f24", "#8a9098")], [3, 4]),
-            shapes([label("inside: only dust", 400, 240, 12, DIM_TEXT)], 4),
-            shapes([label("open the door: click", 400, 240, 12, DIM_TEXT)], 3)]
+                     200, 300, frames=[1, 2]))
+safe_tl.append(child("deur", clip("c6_safeInside", 1, [shapes(hit_box(0, 0, 400, 90), 1)]), 200, 300, frames=[3, 4]))
 clip("c6_safe", 4, safe_tl)
 
 # ---------------------------------------------------------------------------
@@ -201,9 +202,11 @@ def layer_clip(name, w, h):
 def bottle_body(name, w, layer_h, stream):
     lay = layer_clip(name + "Layer", w, layer_h)
     tl = [shapes([rect(0, 0, w, layer_h * 6, "#25282e", "#8a9098")], [1, 3]),
-          shapes([label("empty", w / 2, 2, 9, DIM_TEXT)], 1),
-          shapes([label("medicine!", w / 2, 2, 9)], 2), shapes([label("taken", w / 2, 2, 9, DIM_TEXT)], 3)]
-    tl += [child("d%d" % n, lay, 0, layer_h * 6 - (n - 1) * layer_h, frames=[1, 3]) for n in range(1, 7)]
+          shapes([label("empty", w / 2, -14, 9, DIM_TEXT)], 1),
+          shapes([label("medicine!", w / 2, -14, 9)], 2), shapes([label("taken", w / 2, -14, 9, DIM_TEXT)], 3)]
+    # The layers show once poured (the set-up shows the filled ones).
+    tl += [child("d%d" % n, lay, 0, layer_h * 6 - (n - 1) * layer_h, frames=[1, 3], visible=False)
+           for n in range(1, 7)]
     if stream:
         st = clip(name + "Stream", 4, [shapes([rect(-8, 0, 16, 120, FLUID[f][1] + "cc", None)], f) for f in range(1, 5)])
         tl.append(child("vloeistof", st, w / 2, -120, scaleY=0, frames=[1, 3]))
@@ -238,7 +241,7 @@ clip("c6_wellTop", 3, [shapes([ellipse(150, 90, 500, 320, "#1a2430", "#8a9aaa")]
                        shapes([label("well top · the water far below", 400, 100, 12, DIM_TEXT)], 1),
                        shapes([label("well top · a key glints", 400, 100, 12)], 2),
                        shapes([label("well top · key taken", 400, 100, 12, DIM_TEXT)], 3),
-                       child("vlak", water, 400, 260, frames=[1, 3]), child("sleutel", key, 400, 260, frames=2)])
+                       child("vlak", water, 400, 260, frames=[1, 3]), child("sleutel", key, 400, 305, frames=2)])
 framed("c6_staff", 0, 0, 70, 80, REACT2, ["plague staff", "(taken)"], size=10)
 
 # ---------------------------------------------------------------------------
@@ -255,11 +258,11 @@ desk_tl = [shapes([rect(0, 0, 600, 320, "#4a3a2c", "#9a8a7a"), label(c, 300, 290
 desk_tl += [shapes([rect(30, 40, 250, 160, "#2a221c", "#9a8a7a")], [1, 4]),
             shapes([rect(320, 40, 250, 160, "#2a221c", "#9a8a7a")], [1, 4]),
             child("peper", peper, 105, 90, frames=[1, 4]), child("mes", mes, 395, 90, frames=[1, 4])]
-# Shut drawers hide what lies in them.
+# A shut drawer shows its front's caption; what lies in it is hidden by the code.
 for f in (1, 3):
-    desk_tl.append(shapes(boxed(30, 40, 250, 160, "#5a4838", "drawer 1 · shut", 11), f))
+    desk_tl.append(shapes([label("drawer 1 · shut", 155, 60, 11, DIM_TEXT)], f))
 for f in (1, 2):
-    desk_tl.append(shapes(boxed(320, 40, 250, 160, "#5a4838", "drawer 2 · shut", 11), f))
+    desk_tl.append(shapes([label("drawer 2 · shut", 445, 60, 11, DIM_TEXT)], f))
 desk_tl += [child("vlak1", handle, 100, 220, frames=[1, 4]), child("vlak2", handle, 390, 220, frames=[1, 4])]
 clip("c6_desk", 4, desk_tl)
 
@@ -380,8 +383,8 @@ clip("c6_nipple", 1, [shapes([rect(200, 80, 400, 320, SKIN, LINE),
 clock_caps = ["clock · locked", "clock · open: the safe →", "clock · the safe is open (back)"]
 clock_tl = [shapes([rect(0, 0, 300, 400, REACT_DARK, LINE), label(c, 150, 8, 12)], i)
             for i, c in enumerate(clock_caps, 1)]
-clock_tl += [child("kluis", "c6_safe", -50, 100, scaleX=0.5, scaleY=0.5, frames=[1, 3]),
-             shapes(boxed(20, 120, 260, 200, "#4a4038", "clock door · shut", 12), 1)]
+clock_tl += [shapes(boxed(20, 120, 260, 200, "#4a4038", "clock door · shut", 12), 1),
+             child("kluis", "c6_safe", -50, 100, scaleX=0.5, scaleY=0.5, frames=[2, 3])]
 clip("c6_clock", 3, clock_tl)
 
 # ---------------------------------------------------------------------------
@@ -393,14 +396,14 @@ hand2 = clip("c6_hand2", 1, [shapes([rect(-11, -100, 22, 100, "#b8bcc4", "#8a909
                                      label("short", 0, -80, 9, DARK_TEXT)], 1)])
 dial_caps = ["dial · turn the hands", "dial · solved (click)", "dial · clockwork (take)", "dial · a heart here?",
              "dial · heart in (click)", "dial · the clock is open"]
-dial_tl = [shapes([rect(60, 40, 580, 400, "#2a2d33", "#5a6068"), label(c, 350, 14 + 30, 12)], i)
+dial_tl = [shapes([rect(60, 40, 580, 400, "#2a2d33", "#5a6068"), label(c, 160, 416, 12, align="center")], i)
            for i, c in enumerate(dial_caps, 1)]
 dial_tl.append(shapes([ellipse(150, 40, 400, 400, "#3a3f47", "#b8bcc4", 2)], [1, 6]))
 for p in range(12):
     a = math.radians(p * 30)
     dial_tl.append(shapes([label(str(12 if p == 0 else p), 350 + 185 * math.sin(a), 240 - 185 * math.cos(a) - 7, 13)],
                           [1, 6]))
-dial_tl += [child("wijzer2", hand2, 350, 240, frames=[1, 2]), child("wijzer1", hand1, 350, 240, frames=[1, 2]),
+dial_tl += [child("wijzer2", hand2, 350, 240, rotation=120, frames=[1, 2]), child("wijzer1", hand1, 350, 240, frames=[1, 2]),
             child("klok", clockwork, 350, 240, frames=3),
             child("hart", clip("c6_heartIn", 1, [shapes(boxed(-50, -35, 100, 70, "#9a3a46", "heart", 11), 1)]),
                   350, 240, frames=[5, 6])]
@@ -429,7 +432,7 @@ paper("c6_paper42", [(2, "cure: snot, tears, saliva,"), (3, "snot, tears, then b
 
 framed("c6_cupboard", 0, 0, 300, 360, "#4a3a2c", ["cupboard · locked", "cupboard · key in (click)",
                                                   "cupboard · unlocked (click)", "cupboard · empty"],
-       extra=[shapes(boxed(40, 120, 220, 100, PICK, "3 empty bottles (click)", 11, PICK_TEXT), 3)])
+       extra=[shapes(boxed(40, 230, 220, 80, PICK, "3 empty bottles (click)", 11, PICK_TEXT), 3)])
 
 # ---------------------------------------------------------------------------
 # Scene 38: the medicine bottle and its book
@@ -443,21 +446,34 @@ clip("c6_medicine", 3, [shapes([label(c, 400, 40, 12)], i) for i, c in
 # ---------------------------------------------------------------------------
 # Scene 39: the gate hatches
 
-cover = clip("c6_hatchCover", 1, [shapes(boxed(0, 0, 80, 100, "#5a4a3c", "cover", 10), 1)])
-face = clip("c6_doctorFace", 1, [shapes(boxed(0, 0, 120, 80, "#2e2a30", "a beaked mask!", 10), 1)])
-eh_tl = per_frame(0, 0, 220, 150, "#3a3430", ["eyes hatch · shut (click)", "eyes hatch · open (click)",
-                                             "a plague doctor looks out", "eyes hatch · shut"], 11)
-eh_tl += [child("gezicht", face, 50, 40, frames=[1, 4]), child("luik", cover, 130, 30, frames=[1, 4])]
+# Each hatch shows its opening on the left; its cover `luik` shuts it at x 30 (where the code
+# slides it from when the hatch opens, and where the hand hatch sends the eyes hatch's cover
+# when it closes) and rests aside on the right while the hatch is open. The hand hatch's second
+# cover `luik2` waits aside on the left (x -120) and slides over the opening to shut it again.
+# What lies behind a shut cover is not shown, so no caption hides under a cover.
+cover = clip("c6_hatchCover", 1, [shapes(boxed(0, 0, 100, 72, "#5a4a3c", "shutter", 11), 1)])
+face = clip("c6_doctorFace", 1, [shapes(boxed(0, 0, 100, 72, "#2e2a30", "a beaked mask!", 10), 1)])
+eh_caps = ["eyes hatch · shut (click)", "eyes hatch · open (click)", "a plague doctor looks out",
+           "eyes hatch · shut"]
+eh_tl = [shapes([rect(0, 0, 250, 140, "#3a3430", LINE), label(c, 125, 8, 11)], i) for i, c in enumerate(eh_caps, 1)]
+eh_tl += [shapes([rect(30, 36, 100, 72, "#1a1614", "#6a5a4c")], [1, 4]),
+          child("gezicht", face, 30, 36, frames=[1, 2], visible=False), child("gezicht", face, 30, 36, frames=3),
+          child("gezicht", face, 30, 36, frames=4, visible=False),
+          child("luik", cover, 30, 36, frames=1), child("luik", cover, 140, 36, frames=[2, 4])]
 clip("c6_eyesHatch", 4, eh_tl)
+hand_cover = clip("c6_handCover", 1, [shapes(boxed(0, 0, 100, 100, "#5a4a3c", "shutter", 11), 1)])
 arm_h = stopped("c6_handArm", 8, [shapes(boxed(0, -10, 90, 20, "#9a7a62", "hand", 10), [1, 8])])
-flask_h = clip("c6_handFlask", 1, [shapes(boxed(-20, -12, 40, 24, "#8a3a46", "blood", 9), 1)])
+flask_h = clip("c6_handFlask", 1, [shapes(boxed(-20, -10, 40, 20, FLUID[4][1], "blood", 9), 1)])
 arm2_h = clip("c6_handArm2", 1, [shapes(boxed(0, -10, 90, 20, "#9a7a62", "hand", 10), 1),
-                                 child("flesje", flask_h, 60, -24, frames=1)])
-hh_tl = per_frame(0, 0, 240, 180, "#3a3430", ["hand hatch · shut (click)", "hand hatch · open (click)",
-                                             "a hand · give it something", "the hand took the blood",
-                                             "hand hatch · shut → gate (2)"], 11)
-hh_tl += [child("arm", arm_h, 60, 110, frames=[1, 5]), child("arm2", arm2_h, 60, 110, frames=[4, 5]),
-          child("luik", cover, 140, 40, frames=[1, 5]), child("luik2", cover, 20, 40, alpha=0.6, frames=[1, 5])]
+                                 child("flesje", flask_h, 60, -30, frames=1)])
+hh_caps = ["hand hatch · shut (click)", "hand hatch · open (click)", "a hand · give it something",
+           "the hand took the blood", "hand hatch · shut → gate (2)"]
+hh_tl = [shapes([rect(-130, 0, 380, 170, "#3a3430", LINE), label(c, 60, 8, 11)], i) for i, c in enumerate(hh_caps, 1)]
+hh_tl += [shapes([rect(30, 40, 100, 100, "#1a1614", "#6a5a4c")], [1, 5]),
+          child("arm", arm_h, 40, 100, frames=3),
+          child("arm2", arm2_h, 40, 100, frames=4), child("arm2", arm2_h, -80, 100, frames=5, visible=False),
+          child("luik", hand_cover, 30, 40, frames=1), child("luik", hand_cover, 140, 40, frames=[2, 5]),
+          child("luik2", hand_cover, -120, 40, frames=4), child("luik2", hand_cover, 30, 40, frames=5)]
 clip("c6_handHatch", 5, hh_tl)
 
 # ---------------------------------------------------------------------------
@@ -481,7 +497,7 @@ oma_caps = ["grandmother · hold things to her nose", "grandmother · in tears (
             "grandmother · runny nose (bottle)", "grandmother · drooling (bottle)", "grandmother · a nosebleed!"]
 oma_tl = [shapes([ellipse(180, 50, 340, 380, REACT, LINE), label(c, 350, 440, 12)], i)
           for i, c in enumerate(oma_caps, 1)]
-oma_tl += [shapes([label("tears", 350, 180, 10)], 2), shapes([label("saliva", 350, 340, 10)], 4)]
+oma_tl += [shapes([label("tears", 350, 168, 10)], 2), shapes([label("saliva", 350, 344, 10)], 4)]
 oma_tl += [child("ogen", oma_eyes, 350, 150, frames=[1, 5]), child("neus", neus, 350, 220, frames=[1, 5]),
            child("snot", snot, 350, 260, frames=3), child("bloed", nosebleed, 350, 262, frames=5),
            child("kaak", jaw, 350, 330, frames=[1, 5]), child("arm", oma_arm, 420, 330, frames=[1, 5])]
@@ -528,13 +544,18 @@ sk_tl += [child("klep", klep, 400, 350, frames=[1, 6]), child("stro", stro, 400,
           child("bloed", skull_blood, 400, 200, frames=[5, 6]), child("flesje", flesje, 630, 300, frames=[1, 6])]
 clip("c6_skull", 6, sk_tl)
 
-symbool = clip("c6_symbol", 1, [shapes(boxed(-55, -55, 110, 110, "#6a5a78", "the sixth symbol", 10), 1)])
-leaf = clip("c6_leaf", 1, [shapes([ellipse(-55, -35, 110, 70, "#5a6a3c", "#8a9a60"), label("leaf · drag", 0, -6, 10)], 1)])
-LEAVES = [(360, 200), (440, 210), (380, 275), (450, 280), (400, 240), (330, 250)]
+# The leaves lie over the symbol in three columns; each leaf's caption shows on its outer side,
+# and the symbol's caption below the pile.
+symbool = clip("c6_symbol", 1, [shapes([rect(-55, -55, 110, 110, "#6a5a78", LINE),
+                                        label("the sixth symbol", 0, 88, 11)], 1)])
+LEAVES = [(345, 205, -38), (345, 275, -38), (455, 205, 38), (455, 275, 38), (400, 205, 0), (400, 275, 0)]
 lv_tl = [shapes([label("leaves · drag them aside", 400, 60, 12)], 1),
          shapes([label("the sixth symbol · found", 400, 60, 12)], 2),
          child("symbool", symbool, 400, 240, frames=[1, 2])]
-lv_tl += [child("b%d" % i, leaf, x, y, frames=[1, 2]) for i, (x, y) in enumerate(LEAVES)]
+for i, (x, y, lx) in enumerate(LEAVES):
+    leaf = clip("c6_leaf%d" % i, 1, [shapes([ellipse(-60, -42, 120, 84, "#5a6a3c", "#8a9a60"),
+                                            label("leaf", lx, -6, 10)], 1)])
+    lv_tl.append(child("b%d" % i, leaf, x, y, frames=[1, 2]))
 clip("c6_leaves", 2, lv_tl)
 
 framed("c6_hay", 0, 0, 300, 200, "#8a7a48", ["hay · take some grass", "hay · grass taken"])
@@ -558,7 +579,7 @@ widths = {2: 1400, 3: 1170, 4: 1170, 5: 1170}
 items = {  # scene -> list of (child name, symbol, x, y, extra)
     2: [("d49", "c6_background", 0, 44, {}), ("d38_18", "c6_decorReeds", 150, 70, {}),
         ("d45_9BM", "c6_decorCrows", 330, 70, {}), ("d46_16BM", "c6_decorTree", 520, 70, {}),
-        ("d47_16BM", "c6_decorStones", 1100, 70, {}), ("d48_9BM", "c6_decorCart", 1250, 70, {}),
+        ("d47_16BM", "c6_decorStones", 1100, 70, {}), ("d48_9BM", "c6_decorCart", 1150, 70, {}),
         ("d7", "c6_hayFar", 80, 300, {}), ("d3", "c6_skullFar", 280, 250, {}),
         ("d43", "c6_season2", 560, 140, {}), ("d1", "c6_wayHouse", 1000, 240, {})],
     3: [("d49_5", "c6_backgroundLayer", 100, 44, {}), ("d49_9", "c6_backgroundLayer", 600, 44, {}),
@@ -583,7 +604,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     24: [("d51", "c6_matches", 130, 250, {}), ("d55", "c6_needle", 460, 250, {})],
     26: [("d1", "c6_stump", 200, 200, {})],
     28: [("d1", "c6_patient", 0, 0, {})],
-    29: [("d1", "c6_boils", 0, 0, {}), ("d2", "c6_operation", 0, 0, {})],
+    29: [("d2", "c6_operation", 0, 0, {}), ("d1", "c6_boils", 0, 0, {})],
     30: [("d1", "c6_clock", 250, 40, {})],
     31: [("d1", "c6_dial", 0, 0, {})],
     32: [("d1", "c6_head", 0, 0, {})],
@@ -593,7 +614,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     36: [("d1", "c6_nipple", 0, 0, {})],
     37: [("d1", "c6_paper37", 150, 60, {})],
     38: [("d1", "c6_medicine", 0, 0, {})],
-    39: [("d1", "c6_eyesHatch", 90, 110, {}), ("d2", "c6_handHatch", 400, 180, {})],
+    39: [("d1", "c6_eyesHatch", 40, 70, {}), ("d2", "c6_handHatch", 430, 230, {})],
     40: [("d1", "c6_grandmother", 0, 0, {})],
     42: [("d1", "c6_paper42", 150, 60, {})],
     43: [("d1", "c6_doctor", 0, 0, {})],

@@ -102,6 +102,15 @@ void level_6::clickKastje(rt::Clip* it, int selectedNum) {
 void level_6::makeBureau(rt::Clip* it) {
   if (rt::Clip* peper = kid(it, "peper")) peper->gotoAndStop(rt::Value(info(kDeskRow, kPepperSlot)).integer());
   if (rt::Clip* mes = kid(it, "mes")) mes->gotoAndStop(rt::Value(info(kDeskRow, kKnifeSlot)).integer());
+  showDrawers(it);
+}
+
+// What lies in a shut drawer is not seen: the pepper while the first drawer
+// is shut (frames 1 and 3), the knife while the second is (frames 1 and 2).
+void level_6::showDrawers(rt::Clip* it) {
+  const int f = it->currentFrame();
+  if (rt::Clip* peper = kid(it, "peper")) peper->visible = f == 2 || f == 4;
+  if (rt::Clip* mes = kid(it, "mes")) mes->visible = f == 3 || f == 4;
 }
 
 void level_6::clickBureau(rt::Clip* it) {
@@ -136,6 +145,7 @@ void level_6::clickBureau(rt::Clip* it) {
       }
     }
   }
+  showDrawers(it);
   thisWorld->setOtherFrame(22, it->currentFrame(), 8);
 }
 

@@ -88,6 +88,7 @@ private:
   void clickUi(rt::Clip* item);
   void clickKastje(rt::Clip* item, int selectedNum);
   void makeBureau(rt::Clip* item);
+  void showDrawers(rt::Clip* item);
   void clickBureau(rt::Clip* item);
   void clickPapier(rt::Clip* item);
   void clickBladeren(rt::Clip* item, bool up);
