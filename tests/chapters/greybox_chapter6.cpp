@@ -35,7 +35,7 @@ const greybox::Chapter kChapter6{
     {
     {1, 1, 10, "tekstVlak1.vlak1"}, {1, 1, 10, "tekstVlak2.vlak1"}, {1, 49, 1, "opening"},
     {2, 43, 7, "poort.deur1"}, {2, 43, 7, "poort.deur2"}, {2, 3, 1, "flesje"}, {3, 43, 7, "poort"},
-    {8, 3, 1, "vlak"}, {8, 3, 1, "kluis.cijfer0.lijst.binnen"}, {8, 3, 1, "kluis.cijfer3.lijst.binnen"},
+    {8, 3, 1, "vlak"}, {8, 3, 2, "kluis.cijfer0.lijst.binnen"}, {8, 3, 2, "kluis.cijfer3.lijst.binnen"},
     {8, 3, 1, "wijzerplaat.wijzer1"}, {8, 3, 1, "wijzerplaat.wijzer2"}, {8, 9, 2, "cube.binnen"},
     {8, 9, 2, "vlak.binnen"}, {8, 9, 2, "binnen2.arm"}, {8, 9, 2, "binnen2.bloed"}, {8, 9, 2, "frame"},
     {9, 1, 1, "vlak"}, {9, 2, 1, "arm.peper"}, {9, 3, 1, "fles.d6"}, {14, 6, 1, "arm2.flesje"}, {15, 1, 1, "vlak"},

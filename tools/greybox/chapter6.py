@@ -135,10 +135,8 @@ wheel = clip("c6_wheel", 1, [child("lijst", strip, 0, 0, frames=1), child("venst
              mask="venster")
 safe_caps = ["safe · locked · drag the wheels", "safe · unlocked (click)", "safe · door open (click)",
              "safe · empty"]
-# At scene 23 the safe takes the whole view, so that a wheel let go anywhere snaps.
-safe_tl = [shapes([rect(0, 0, 800, 480, "#00000000", None)], [1, 4])]
-safe_tl += [shapes([rect(150, 60, 500, 360, "#2c3036", "#8a9098", 2), label(c, 400, 70, 13)], i)
-            for i, c in enumerate(safe_caps, 1)]
+safe_tl = [shapes([rect(150, 60, 500, 360, "#2c3036", "#8a9098", 2), label(c, 400, 70, 13)], i)
+           for i, c in enumerate(safe_caps, 1)]
 safe_tl += [shapes([label("drag a wheel up or down", 400, 260, 11, DIM_TEXT)], [1, 2]),
             shapes([rect(170, 240, 460, 170, "#1c1f24", "#8a9098")], [3, 4]),
             shapes([label("inside: only dust", 400, 250, 12, DIM_TEXT)], 4),
@@ -151,7 +149,10 @@ safe_tl += [child("rand%d" % i, rim, 225 + i * 95, 150, frames=[1, 4]) for i in 
 safe_tl.append(child("deur", clip("c6_safeDoor", 1, [shapes(hit_box(0, 0, 400, 90, "the safe's door"), 1)]),
                      200, 300, frames=[1, 2]))
 safe_tl.append(child("deur", clip("c6_safeInside", 1, [shapes(hit_box(0, 0, 400, 90), 1)]), 200, 300, frames=[3, 4]))
-clip("c6_safe", 4, safe_tl)
+# Drawn small inside the clocks; at scene 23 the safe takes the whole view, so that a wheel let
+# go anywhere snaps.
+clip("c6_safeSmall", 4, safe_tl)
+clip("c6_safe", 4, [shapes([rect(0, 0, 800, 480, "#00000000", None)], [1, 4])] + safe_tl)
 
 # ---------------------------------------------------------------------------
 # Scene 8: the clock room. The clock (item 3) stands at the left, clear of most of the open
@@ -164,18 +165,19 @@ clip("c6_clockFace", 2, [shapes([ellipse(-45, -45, 90, 90, "#3a3f47", "#b8bcc4")
                          shapes([label("dial · open", 0, 48, 10)], 2),
                          child("wijzer1", face_h1, 0, 0, frames=[1, 2]), child("wijzer2", face_h2, 0, 0, frames=[1, 2])])
 vlak8 = clip("c6_clockFaceArea", 1, [shapes(hit_box(-55, -55, 110, 120), 1)])
-clock8_caps = ["clock · face → dial", "clock · open: a safe", "clock · safe open (click)",
+clock8_caps = ["clock → (30)", "clock · a safe → (30)", "clock · safe open (click)",
                "clock · a memory!", "clock · take the cube", "clock · empty"]
-clock8_tl = [shapes([rect(0, 0, 130, 340, REACT_DARK, LINE), label(c, 65, 316, 9)], i)
+clock8_tl = [shapes([rect(0, 0, 130, 340, REACT_DARK, LINE), label(c, 65, 316, 10)], i)
              for i, c in enumerate(clock8_caps, 1)]
 clock8_tl += [child("vlak", vlak8, 65, 70, frames=[1, 6]), child("wijzerplaat", "c6_clockFace", 65, 70, frames=[1, 6]),
-              child("kluis", "c6_safe", -12, 150, scaleX=0.26, scaleY=0.26, frames=[1, 6])]
+              child("kluis", "c6_safeSmall", -12, 150, scaleX=0.26, scaleY=0.26, frames=1, visible=False),
+              child("kluis", "c6_safeSmall", -12, 150, scaleX=0.26, scaleY=0.26, frames=[2, 6])]
 clip("c6_clock8", 6, clock8_tl)
 framed("c6_deskFar", 0, 0, 150, 80, REACT2, ["desk → (22)", "desk · drawer 1 out →", "desk · drawer 2 out →",
                                              "desk · both out →"], size=10)
 framed("c6_cupboardFar", 0, 0, 120, 100, REACT2, ["cupboard → (35)", "cupboard · key in →", "cupboard · open →",
                                                    "cupboard · empty →"], size=10)
-way("c6_wayTo34", 0, 0, 90, 80, "corner (34)")
+way("c6_wayTo34", 0, 0, 90, 80, "a paper (34)")
 
 # ---------------------------------------------------------------------------
 # Scene 9: the room
@@ -291,7 +293,7 @@ boil = clip("c6_boil", 3, [shapes([ellipse(-18, -18, 36, 36, c, None)], i)
                            for i, c in enumerate(["#8a5a50", "#7a5048", "#9a6a58"], 1)]
             + [child("bult", bump, 0, 0, frames=[1, 3])])
 RING = (400, 350, 70)
-boils_tl = [shapes([label("boils · pop", 400, 334, 10, DARK_TEXT), label("round the ring", 400, 347, 10, DARK_TEXT)], 1),
+boils_tl = [shapes([label("pop them in turn,", 400, 334, 10, DARK_TEXT), label("clockwise", 400, 347, 10, DARK_TEXT)], 1),
             shapes([label("boils · done", 400, 340, 10, DARK_TEXT)], 2)]
 for n in range(12):
     a = math.radians(n * 30)
@@ -307,7 +309,7 @@ clockwork = clip("c6_clockwork", 1, [shapes(boxed(-70, -40, 140, 80, "#6a6a70", 
 heart = clip("c6_heart", 1, [shapes(boxed(-50, -35, 100, 70, "#9a3a46", "heart (take)", 11), 1)])
 nipple_way = clip("c6_nippleWay", 1, [shapes(boxed(-30, -30, 60, 60, "#b08a7a", "nipple →", 9, DARK_TEXT,
                                                    shape="ellipse"), 1)])
-op_caps = ["body · cut it open (knife)", "body · one cut", "body · two cuts", "body · three cuts",
+op_caps = ["body · pop the boils first", "body · one cut", "body · two cuts", "body · three cuts",
            "chest open · take the heart", "chest · empty (clockwork?)", "clockwork · setting in",
            "clockwork · ticking (stitch)", "body · stitched"]
 op_tl = [shapes([rect(150, 60, 500, 380, SKIN, LINE), label(c, 400, 66, 12, DARK_TEXT)], i)
@@ -384,17 +386,16 @@ clock_caps = ["clock · locked", "clock · open: the safe →", "clock · the sa
 clock_tl = [shapes([rect(0, 0, 300, 400, REACT_DARK, LINE), label(c, 150, 8, 12)], i)
             for i, c in enumerate(clock_caps, 1)]
 clock_tl += [shapes(boxed(20, 120, 260, 200, "#4a4038", "clock door · shut", 12), 1),
-             child("kluis", "c6_safe", -50, 100, scaleX=0.5, scaleY=0.5, frames=[2, 3])]
+             child("kluis", "c6_safeSmall", -50, 100, scaleX=0.5, scaleY=0.5, frames=1, visible=False),
+             child("kluis", "c6_safeSmall", -50, 100, scaleX=0.5, scaleY=0.5, frames=[2, 3])]
 clip("c6_clock", 3, clock_tl)
 
 # ---------------------------------------------------------------------------
 # Scene 31: the dial at the scene origin; both hands turn about (350, 240)
 
-hand1 = clip("c6_hand1", 1, [shapes([rect(-7, -175, 14, 175, "#e8e8e8", "#8a9099"),
-                                     label("long", 0, -150, 9, DARK_TEXT)], 1)])
-hand2 = clip("c6_hand2", 1, [shapes([rect(-11, -100, 22, 100, "#b8bcc4", "#8a9099"),
-                                     label("short", 0, -80, 9, DARK_TEXT)], 1)])
-dial_caps = ["dial · turn the hands", "dial · solved (click)", "dial · clockwork (take)", "dial · a heart here?",
+hand1 = clip("c6_hand1", 1, [shapes([rect(-7, -175, 14, 175, "#e8e8e8", "#8a9099")], 1)])
+hand2 = clip("c6_hand2", 1, [shapes([rect(-11, -100, 22, 100, "#b8bcc4", "#8a9099")], 1)])
+dial_caps = ["dial · set both hands", "dial · solved (click)", "dial · clockwork (take)", "dial · a heart here?",
              "dial · heart in (click)", "dial · the clock is open"]
 dial_tl = [shapes([rect(60, 40, 580, 400, "#2a2d33", "#5a6068"), label(c, 160, 416, 12, align="center")], i)
            for i, c in enumerate(dial_caps, 1)]
@@ -495,7 +496,7 @@ oma_arm = clip("c6_omaArm", 1, [shapes(boxed(0, -20, 130, 40, SKIN, "her hand", 
                                 child("peper", held, 130, -20, visible=False, frames=1)])
 oma_caps = ["grandmother · hold things to her nose", "grandmother · in tears (bottle)",
             "grandmother · runny nose (bottle)", "grandmother · drooling (bottle)", "grandmother · a nosebleed!"]
-oma_tl = [shapes([ellipse(180, 50, 340, 380, REACT, LINE), label(c, 350, 440, 12)], i)
+oma_tl = [shapes([ellipse(180, 50, 340, 380, REACT, LINE), label(c, 350, 90, 12)], i)
           for i, c in enumerate(oma_caps, 1)]
 oma_tl += [shapes([label("tears", 350, 168, 10)], 2), shapes([label("saliva", 350, 344, 10)], 4)]
 oma_tl += [child("ogen", oma_eyes, 350, 150, frames=[1, 5]), child("neus", neus, 350, 220, frames=[1, 5]),
