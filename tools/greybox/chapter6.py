@@ -17,7 +17,6 @@ bottle's book the order of the fluids, the head's word "BOAR" the safe's letters
 
 Run:  tools/greybox/chapter6.py  (rewrites assets/chapter6.json)
 """
-import json
 import math
 import os
 import sys
@@ -634,19 +633,13 @@ names = {1: "heart", 2: "clockwork", 4: "key", 5: "knife", 6: "key", 9: "plague 
          51: "2 matches", 55: "needle and thread"}
 colors = {45: "#101014", 1: "#9a3a46", 34: FLUID[4][1], 31: FLUID[1][1], 35: "#6a5a78", 51: PICK, 55: PICK}
 
-# Sounds of the chapter's own handlers. A sound another manifest of the pack already defines is
-# not defined twice (the pack refuses that): only the chapter's new ones are written here.
+# Sounds of the chapter's own handlers (gb.Chapter.write leaves those another manifest of the
+# pack already defines to it).
 chapter_sounds = [
     "bubble_pop", "wood", "woosh", "key_in_lock", "locked", "unlock", "unlock2", "letter_open", "poort_slide",
     "wood_slide", "woosh2", "woosh3", "woosh4", "pop", "pop2", "slime", "eat", "smell", "tear", "squishy_short",
     "voice6time", "voice6air", "pour", "error", "sparkle", "gulp", "voice6boar", "squishy", "rustle", "poing",
     "pickup",
 ]
-defined = set()
-for manifest in sorted((gb.ROOT / "assets").glob("*.json")):
-    if manifest.name == "chapter6.json":
-        continue
-    with manifest.open(encoding="utf-8") as f:
-        defined |= {n[:-2] for n, s in json.load(f)["symbols"].items() if s.get("kind") == "sound"}
 chapter.write(FRAMES, scene_caps, widths, items, shared.shared_scene_entries(), shared.memory_entry(6, 8),
-              names, colors, [s for s in chapter_sounds if s not in defined])
+              names, colors, chapter_sounds)

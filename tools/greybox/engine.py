@@ -3,9 +3,9 @@
 
 The Manager's art with its four arrows, the inventory panel with its caption
 and expand arrow, the slot box with its frames, one placeholder picture
-symbol per chapter that has no pack of its own yet (inventItem2 .. inventItem10,
-a caption per item number; a chapter with its own assets/chapterN.json has its
-pictures there)
+symbol per chapter that has no pack of its own yet (inventItem + chapter, a
+caption per item number; a chapter with its own assets/chapterN.json brings
+its pictures there, so write that first)
 and the sounds the chapter screen plays. Run it
 after changing the layout below: tools/greybox/engine.py
 """
@@ -86,7 +86,7 @@ symbols["inventBoxOverlayMC"] = {
 
 for chapter in range(2, 11):
     if (gb.ROOT / "assets" / f"chapter{chapter}.json").exists():
-        continue
+        continue  # the chapter's own pack has its pictures
     timeline = [shapes([rect(7, -17, 31, 30, ITEM_FILL, "#c8ccd2"), label("item", 22.5, -16, 11)])]
     for n in range(1, ITEM_NUMBERS + 1):
         timeline.append(shapes([label(str(n), 22.5, -3, 13)], n))
