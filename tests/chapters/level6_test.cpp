@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,32 @@ TEST(Dial, HandPositionFromRotation) {
   const Case cases[] = {{0, 0}, {120, 4}, {-120, 8}, {150, 5}, {-165, 7}, {180, 6}, {-180, 6}, {-15, 0}, {345, 0}};
   for (const Case& c : cases) EXPECT_EQ(level_6::handPosition(c.rotation), c.position) << c.rotation;
   EXPECT_EQ(level_6::roundHalfUp(-165.0 / 30) * 30, -150) << "a hand let go at -165 snaps to -150";
+}
+
+// A hand let go between two positions takes the nearer one, halves upward,
+// and snaps to it; at 180 degrees it is 6 whichever way it was turned.
+TEST(Dial, AHandLetGoTakesTheNearerPositionHalvesUpAndSnapsToIt) {
+  struct Case {
+    double rotation;
+    int position;
+    double snapped;
+  };
+  const Case cases[] = {{-165, 7, -150}, {180, 6, 180}, {-180, 6, 180}, {100, 3, 90}, {105, 4, 120}, {-15, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    World w;
+    w.at(31);
+    rt::Clip* hand = w.clip(1, "wijzer1");
+    hand->setRotation(c.rotation);
+    const rt::Point p = w.hitPoint(1, "wijzer1");
+    w.press(p.x, p.y);
+    w.ticks(1);
+    w.release(p.x, p.y);
+    w.ticks(30);
+    EXPECT_EQ(w.info(31, 1), c.position);
+    const double off = std::fmod(hand->rotation() - c.snapped + 540, 360) - 180;
+    EXPECT_NEAR(off, 0, 0.5);
+  }
 }
 
 TEST(Dial, StartsAtZeroAndFourAndSolvesAtEightAndFiveOnlyWithTheTeethInOrder) {
