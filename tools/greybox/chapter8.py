@@ -206,7 +206,7 @@ clip("c8_shore", 2, [child("boot", boot13, 0, 160, frames=[1, 2]), child("huis",
 # Scenes 14 and 21: the bird's tree and the bird close by (items at (0, 0))
 
 bird_in = clip("c8_birdInner", 1, [shapes([ellipse(-50, -32, 100, 64, "#a08a5a", LINE)], 1)])
-tak = clip("c8_branch", 1, [shapes(boxed(0, -12, 280, 24, "#6a5a3a", "branch (shake)", 10), 1)])
+tak = clip("c8_branch", 1, [shapes(boxed(-140, -14, 280, 28, "#6a5a3a", "branch (shake)", 10), 1)])
 ei14 = clip("c8_birdEgg", 1, [shapes(boxed(-34, -20, 68, 40, "#d8d0b0", "egg · a key (take)", 8, "#202020",
                                            shape="ellipse"), 1)])
 vogel = clip("c8_birdSitting", 1, [shapes(boxed(-40, -24, 80, 48, "#a08a5a", "bird", 10), 1)])
@@ -221,7 +221,7 @@ def bird_tree(name, far):
             "the locust left · the bird sits", "an egg fell", "key taken"]
     tl = [shapes([rect(60, 90, 100, 330, "#3a3020", LINE), label("tree", 110, 100, 11, DIM_TEXT)], [1, 5])]
     tl += [shapes([label(c, 400, 440, 11, DIM_TEXT)], f) for f, c in enumerate(caps, 1)]
-    tl += [child("tak", tak, 160, 220, frames=[1, 5]),
+    tl += [child("tak", tak, 300, 225, frames=[1, 5]),
            child("brindel", bird, 480, 150, frames=[1, 2], scaleX=scale, scaleY=scale),
            child("vogel", vogel, 300, 180, frames=[3, 5]),
            child("ei", ei14, 300, 330, frames=4),
