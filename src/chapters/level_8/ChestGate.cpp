@@ -55,7 +55,10 @@ void level_8::clickBijlKist(rt::Clip* it, bool up) {
   // 4. A release settles the dragged slider on the nearest of its six places.
   rt::DisplayObject* d = thisWorld->dragThing.get();
   if (d && d->hasVar("startX") && d->parent() == it) {
-    const int p = std::clamp(static_cast<int>(std::floor(d->x / kSliderStep + 0.5)), 1, 6);
+    // The drag closes in on its target without quite reaching it: the x is
+    // taken to a thousandth first, so that a slider held at 105 takes place 2.
+    const double x = std::round(d->x * 1000) / 1000;
+    const int p = std::clamp(static_cast<int>(std::floor(x / kSliderStep + 0.5)), 1, 6);
     setInfo(kChestRow, d->var("num").integer(), p);
     to(d, 0.5, {{rt::Prop::X, p * kSliderStep}});
   }
