@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "common/pack.h"
+#include "engine/ObjectsClass.h"
 #include "engine/SharedPack.h"
 #include "platform/runtime.h"
 
@@ -38,7 +40,14 @@ TEST(SharedPack, TheSharedTemplateKeepsTheFrescoRuleInEveryChapter) {
                                                 "ending_levels.json");
   ASSERT_FALSE(err.has_value()) << err->message;
   EXPECT_TRUE(amb::frescoFaults(runtime.library()).empty());
-  for (const auto& f : amb::progressClipFaults(runtime.library())) ADD_FAILURE() << f;
+  // The template holds the shared scenes and the memory picture only: the
+  // rows of the memory pictures hold there; the chapters' own rows need their art.
+  std::vector<amb::ProgressClip> shared;
+  for (const amb::ProgressClip& row : amb::progressClips()) {
+    const amb::ObjectsClass::Memory m = amb::ObjectsClass::memoryOf(row.chapter);
+    if (row.scene == m.scene && row.item == m.picture) shared.push_back(row);
+  }
+  for (const auto& f : amb::progressClipFaults(runtime.library(), shared)) ADD_FAILURE() << f;
   testcommon::expectNoPackFaults(runtime.library());
 }
 
