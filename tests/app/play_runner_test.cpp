@@ -154,7 +154,7 @@ TEST_F(PlayRunner, FocusLossMutesTheEffectsUntilFocusReturns) {
 
 TEST_F(PlayRunner, AGameThatNeverSettlesFailsAfterTenSeconds) {
   // Without a chapter class the chapter screen's black layer never lifts.
-  EXPECT_EQ(play("start\nchapter 3\nexpect screen 2\n", true, false), 1);
+  EXPECT_EQ(play("start\nchapter 10\nexpect screen 2\n", true, false), 1);
   EXPECT_EQ(err.str(), "t.play:3: expect screen 2: the game was not idle after 10 s (a scene move still under way)\n");
   EXPECT_LE(ticks, 400u);
 }
