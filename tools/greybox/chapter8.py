@@ -220,7 +220,7 @@ def bird_tree(name, far):
     caps = ["the bird waits · give it food", "the bird has eaten · it calls (click)",
             "the locust left · the bird sits", "an egg fell", "key taken"]
     tl = [shapes([rect(60, 90, 100, 330, "#3a3020", LINE), label("tree", 110, 100, 11, DIM_TEXT)], [1, 5])]
-    tl += [shapes([label(c, 400, 440, 11, DIM_TEXT)], f) for f, c in enumerate(caps, 1)]
+    tl += [shapes([label(c, 400, 422, 11, DIM_TEXT)], f) for f, c in enumerate(caps, 1)]
     tl += [child("tak", tak, 300, 225, frames=[1, 5]),
            child("brindel", bird, 480, 150, frames=[1, 2], scaleX=scale, scaleY=scale),
            child("vogel", vogel, 300, 180, frames=[3, 5]),
@@ -281,9 +281,9 @@ boat_locust = clip("c8_boatLocust", 4, locust_entries([1, 4], "locust") +
                     child("oma", oma_taken, -56, 40, frames=4)])
 cube = clip("c8_boatCube", 1, [shapes(boxed(-22, -22, 44, 44, "#202024", "cube", 10), 1)])
 shadow27 = clip("c8_boatShadow", 1, [shapes([ellipse(-50, -6, 100, 12, "#10121588", None)], 1)])
-bt_caps = ["grandmother in her boat · she wants something", "the boat is free → (28)", "the boat · remember (click)",
+bt_caps = ["grandmother in her boat (click her)", "the boat is free → (28)", "the boat · remember (click)",
            "the memory", "the cube (take)", "the boat"]
-bt_tl = [shapes([label(c, -100, 440, 11, DIM_TEXT)], f) for f, c in enumerate(bt_caps, 1)]
+bt_tl = [shapes([label(c, -150, 422, 11, DIM_TEXT)], f) for f, c in enumerate(bt_caps, 1)]
 bt_tl += [child("schaduw", shadow27, 290, 352, frames=[1, 6]), child("binnen", boat_in, -140, 350, frames=[1, 6]),
           child("monster", boat_locust, 290, 310, frames=[1, 1]), child("cube", cube, -140, 320, frames=5)]
 clip("c8_boat", 6, bt_tl)
@@ -305,9 +305,9 @@ def man(n):
     return clip("c8_man%d" % n, 1, tl)
 
 
-band_tl = [shapes([label("the band · the singer starts with man 2; each line names the next", 400, 440, 11,
+band_tl = [shapes([label("the band · the singer starts with man 2; each line names the next", 400, 422, 11,
                          DIM_TEXT)], 1),
-           shapes([label("the band · the song is sung (click a man)", 400, 440, 11, DIM_TEXT)], 2)]
+           shapes([label("the band · the song is sung (click a man)", 400, 422, 11, DIM_TEXT)], 2)]
 for n, x in ((3, 150), (2, 370), (1, 590)):
     band_tl.append(child("man%d" % n, man(n), x, 160, frames=[1, 2]))
 clip("c8_band", 2, band_tl)
@@ -332,8 +332,8 @@ clip("c8_eye", 3, [shapes([ellipse(150, 60, 500, 340, "#3a4458", LINE)], [1, 3])
                    child("p1", patch, 260, 200, frames=1), child("p2", patch, 400, 200, frames=1),
                    child("p3", patch, 540, 200, frames=1)])
 far_in = clip("c8_farFlies", 1, [child("l%d" % w, fly_a if w < 5 else fly_b, 40 + 50 * w, 100) for w in range(12)])
-clip("c8_farView", 2, [shapes([label("fireflies far off", 400, 440, 11, DIM_TEXT)], 1),
-                       shapes([label("fireflies far off · settled", 400, 440, 11, DIM_TEXT)], 2),
+clip("c8_farView", 2, [shapes([label("fireflies far off", 400, 422, 11, DIM_TEXT)], 1),
+                       shapes([label("fireflies far off · settled", 400, 422, 11, DIM_TEXT)], 2),
                        child("binnen", far_in, 0, 0, frames=1)])
 
 # Scene 35: the axe chest (item at (100, 100)); sliders travel 60 to 450 on their tracks.
