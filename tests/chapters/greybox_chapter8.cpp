@@ -45,7 +45,7 @@ const greybox::Chapter kChapter8{
     {3, 21, 1, "p4"}, {3, 21, 3, "ding"},
     {4, 4, 1, "monster.shadow"}, {4, 4, 2, "monster.poot1.binnen"}, {4, 4, 1, "s1"}, {4, 4, 1, "s5"},
     {4, 4, 2, "ei"}, {4, 4, 3, "monster2.poot4.binnen.binnen"}, {4, 4, 3, "monster2.schaduw4"},
-    {5, 5, 1, "hoofd.kaak.sik"}, {5, 5, 2, "ogen"}, {5, 5, 1, "monster.poot1.binnen.binnen"}, {5, 9, 3, "kist"},
+    {5, 5, 1, "hoofd.kaak.sik"}, {5, 5, 2, "ogen"}, {5, 5, 2, "monster"}, {5, 5, 3, "monster"}, {5, 5, 5, "monster"}, {5, 5, 1, "monster.poot1.binnen.binnen"}, {5, 9, 3, "kist"},
     {11, 3, 1, "vlak"}, {13, 26, 1, "boot"}, {13, 26, 1, "huis"},
     {14, 1, 1, "brindel.binnen"}, {14, 1, 1, "monster"}, {14, 1, 3, "tak"}, {14, 1, 4, "ei"}, {14, 1, 3, "vogel"},
     {21, 1, 1, "brindel.binnen"}, {21, 1, 1, "monster"},

@@ -273,6 +273,30 @@ TEST(Goat, TheLocustApproachesStabsAndWoundsInOneVisit) {
   EXPECT_DOUBLE_EQ(w.clip(5, "monster")->x, 810) << "steps of 50 until past 800, once";
 }
 
+// A walk whose target lies behind the locust, for the way it faces, ends at
+// once; facing the other way the same target is walked to.
+TEST(Walk, ATargetBehindTheLocustEndsTheWalkAtOnce) {
+  World w;
+  w.open(5);
+  w.record(4, 4, 3);  // the egg cracked: the hatched locust waits
+  w.go(4);
+  w.manager().wereld->x = -300;
+  rt::Clip* m = w.clip(4, "monster2");
+  ASSERT_NE(m, nullptr);
+  const double x0 = m->x;
+  m->scaleX = -1;  // facing right: -1000 lies behind it
+  w.click(4, "monster2");
+  w.ticks(30);
+  EXPECT_DOUBLE_EQ(m->x, x0);
+  EXPECT_FALSE(m->hasVar("lopen"));
+  EXPECT_EQ(w.info(4, 0), 1) << "the flag is set all the same";
+  m->scaleX = 1;
+  w.click(4, "monster2");
+  w.ticks(30);
+  EXPECT_LT(m->x, x0 - 100);
+  EXPECT_TRUE(m->hasVar("lopen"));
+}
+
 // ---------------------------------------------------------------------------
 // The bird's last call (mended rules)
 
