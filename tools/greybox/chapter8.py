@@ -284,7 +284,7 @@ shadow27 = clip("c8_boatShadow", 1, [shapes([ellipse(-50, -6, 100, 12, "#1012158
 bt_caps = ["grandmother in her boat (click her)", "the boat is free → (28)", "the boat · remember (click)",
            "the memory", "the cube (take)", "the boat"]
 bt_tl = [shapes([label(c, -150, 422, 11, DIM_TEXT)], f) for f, c in enumerate(bt_caps, 1)]
-bt_tl += [child("schaduw", shadow27, 290, 352, frames=[1, 6]), child("binnen", boat_in, -140, 350, frames=[1, 6]),
+bt_tl += [child("schaduw", shadow27, 290, 352, frames=[1, 1]), child("binnen", boat_in, -140, 350, frames=[1, 6]),
           child("monster", boat_locust, 290, 310, frames=[1, 1]), child("cube", cube, -140, 320, frames=5)]
 clip("c8_boat", 6, bt_tl)
 small("c8_boatClose", 0, 0, 400, 200, "#4a3a30", "the boat close by → back (27)")
