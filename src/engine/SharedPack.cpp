@@ -151,6 +151,23 @@ const std::vector<ProgressClip>& progressClips() {
         {3, 47, 1, "", 0, {}, 10},
     };
     r.insert(r.end(), chapter3.begin(), chapter3.end());
+    // Chapter 5: the board's levels and points, the field's grid, clues and shapes, the ring of
+    // boils, and the parts the cow, the table, the father, the toilet, the small table, the burger
+    // and the two gates lead on through.
+    r.push_back({5, 38, 1, "", 0, {"bodem", "p10", "p11", "p20", "p21", "p22", "p23", "p30", "p31"}, 25});
+    r.push_back({5, 38, 1, "p31", 0, {}, 4});
+    r.push_back({5, 34, 1, "", 0, {"p0", "p55", "a0", "a5", "b0", "b5", "v1", "v4"}, 21});
+    r.push_back({5, 34, 1, "a0", 0, {"overlay"}, 7});
+    r.push_back({5, 22, 1, "", 0, {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10", "p11", "p12"}, 26});
+    r.push_back({5, 22, 1, "p12", 0, {"rondje"}, 13});
+    r.push_back({5, 33, 1, "", 0, {"kop", "uier", "bak", "zweren"}, 4});
+    r.push_back({5, 26, 1, "", 0, {"bord"}});
+    r.push_back({5, 26, 3, "verband", 0, {}, 6});
+    r.push_back({5, 47, 1, "", 0, {"vlak"}, 4});
+    r.push_back({5, 40, 1, "", 0, {"mes", "papier"}, 2});
+    r.push_back({5, 49, 1, "", 0, {"d1", "d2", "d3", "d4", "d5", "d6"}, 8});
+    r.push_back({5, 2, 43, "", 0, {"poort"}, 10});
+    r.push_back({5, 3, 43, "", 0, {"poort"}, 10});
     // Chapter 9: the moon's tear needs its drop (without it the moon stays at frame 3 and no
     // moon stone falls); the frames the puzzles step through and the children they wait on.
     const std::vector<ProgressClip> chapter9 = {
