@@ -339,6 +339,26 @@ TEST(Level9, TheWoodpeckerClimbsToThePointerInItsTreesCoordinates) {
   EXPECT_NEAR(w.clip(1, "specht")->y, p.y - 30, 0.01);
 }
 
+TEST(Level9, TheFifthHatchGivesNothingAndLeadsNowhere) {
+  World w;
+  w.open(33);
+  // The greybox machine has four hatches; a fifth, as art may draw it, opened by code 5.
+  rt::ClipPtr luik5 = w.rt->library().createClip("c9_hatch");
+  ASSERT_TRUE(luik5);
+  luik5->name = "luik5";
+  luik5->x = 20;
+  luik5->y = 200;
+  w.item(1)->addChild(luik5);
+  luik5->gotoAndStop(2);
+  w.setInfo(33, 5, 2);
+  w.click(1, "luik5");
+  w.ticks(14);
+  EXPECT_EQ(w.pos(), 33);
+  EXPECT_EQ(w.info(33, 5), 3);
+  EXPECT_EQ(w.count(15), 0);
+  EXPECT_EQ(luik5->currentFrame(), 3);
+}
+
 TEST(Level9, BeforeTheFirstFlameTheBoatWaitsAtTheStartColumn) {
   World w;
   w.open(23);

@@ -234,7 +234,8 @@ zwart = clip("c9_moonDark", 17, [shapes([ellipse(-50 + 50 * f / 17, -50, 100 - 1
 rood = clip("c9_moonRed", 1, [shapes([ellipse(-50, -50, 100, 100, "#c03030", None)], 1)])
 voorbeeld = clip("c9_stageArrow", 1, [shapes([ellipse(-22, -22, 44, 44, REACT, LINE),
                                               polygon([-4, 0, 0, -20, 4, 0], "#e8d048", "#e8d048")], 1)])
-pl_tl = [shapes([label("planet discs · turn each ring by its tab; the moon changes", 20, 52, 11, align="left")]
+pl_tl = [shapes([label("planet discs · turn each ring by its tab; the moon changes", 20, 52, 11, align="left"),
+                 label("a ring's tab points to its angle on the scale around", 20, 68, 10, DIM_TEXT, "left")]
                 + scale_labels(350, 240, 186, [(0, 0), (45, 45), (90, 90), (135, 135), (180, 180), (-135, -135),
                                                (-90, -90), (-45, -45)])
                 + [label("settings, in turn", 560, 230, 10, align="left"),
