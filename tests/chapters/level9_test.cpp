@@ -359,6 +359,28 @@ TEST(Level9, TheFifthHatchGivesNothingAndLeadsNowhere) {
   EXPECT_EQ(luik5->currentFrame(), 3);
 }
 
+TEST(Level9, TheCandleCastsEveryShadowAwayFromItAndStaysInItsRange) {
+  World w;
+  w.open(39);
+  // Far to the left and up: held at the range's corner, every shadow right of its figure.
+  w.drag(1, "kaars", -600, -200, 90);
+  rt::Clip* kaars = w.clip(1, "kaars");
+  EXPECT_NEAR(kaars->x, 0, 0.5);
+  EXPECT_NEAR(kaars->y, 340, 0.5);
+  for (int n = 0; n <= 5; ++n) {
+    const std::string k = std::to_string(n);
+    rt::Clip* hanger = w.clip(1, "hanger" + k);
+    rt::Clip* shadow = w.clip(1, "schaduw" + k);
+    EXPECT_GT(shadow->x, hanger->x) << n;
+    EXPECT_NEAR(shadow->y, hanger->y - (500 - kaars->y), 1e-9) << n;
+    EXPECT_NEAR(shadow->alpha, 0.8 - (hanger->x - kaars->x + 500 - kaars->y) * 0.001, 1e-4) << n;
+  }
+  // Coming back puts the candle on its drawn place.
+  w.go(21);
+  w.go(39);
+  EXPECT_DOUBLE_EQ(w.clip(1, "kaars")->x, 360);
+}
+
 TEST(Level9, BeforeTheFirstFlameTheBoatWaitsAtTheStartColumn) {
   World w;
   w.open(23);
