@@ -7,6 +7,7 @@
 #include "chapters/level_5/level_5.h"
 #include "chapters/level_6/level_6.h"
 #include "chapters/level_8/level_8.h"
+#include "chapters/level_9/level_9.h"
 
 namespace amb {
 
@@ -18,6 +19,7 @@ void installChapters() {
   level_5::install();
   level_6::install();
   level_8::install();
+  level_9::install();
 }
 
 }  // namespace amb
