@@ -6,6 +6,7 @@
 #include "chapters/level_4/level_4.h"
 #include "chapters/level_5/level_5.h"
 #include "chapters/level_6/level_6.h"
+#include "chapters/level_8/level_8.h"
 
 namespace amb {
 
@@ -16,6 +17,7 @@ void installChapters() {
   level_4::install();
   level_5::install();
   level_6::install();
+  level_8::install();
 }
 
 }  // namespace amb
