@@ -136,6 +136,32 @@ TEST(Dispatch, TheGateLeadsToTheHatchesUntilItOpensAndShowsItsOpeningOnce) {
   }
 }
 
+// Ways that hold only on a child of their item: a release on the item with
+// the pointer beside that child leads nowhere, one on the child leads on.
+TEST(Dispatch, AWayOnAChildLeadsOnlyFromThatChild) {
+  struct Case {
+    int scene, item;
+    const char* child;
+    int to;
+  };
+  const Case cases[] = {{9, 1, "vlak", 28}, {2, 43, "poort", 39}, {3, 43, "poort", 11}};
+  for (const Case& c : cases) {
+    for (bool onChild : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.scene) + (onChild ? " on " : " beside ") + c.child);
+      World w;
+      w.open(c.scene == 2 ? 1 : 2);
+      w.go(c.scene);
+      const rt::Rect b = w.find(c.item, c.child)->boundsIn(nullptr);
+      const rt::Point p = onChild ? w.hitPoint(c.item, c.child) : rt::Point{b.x - 4, b.y + b.height / 2};
+      w.rt->stage().pointerMove(p.x, p.y);
+      w.chapter().hitItem(c.scene, w.item(c.item), false, -1);
+      w.chapter().hitItem(c.scene, w.item(c.item), true, -1);
+      w.ticks(20);
+      EXPECT_EQ(w.pos(), onChild ? c.to : c.scene);
+    }
+  }
+}
+
 TEST(Dispatch, ThePatientLeadsToHisHeadOnItAndToHisBodyElsewhere) {
   World w;
   w.at(28);
