@@ -4,6 +4,7 @@
 #include "chapters/level_2/level_2.h"
 #include "chapters/level_3/level_3.h"
 #include "chapters/level_4/level_4.h"
+#include "chapters/level_10/level_10.h"
 
 namespace amb {
 
@@ -12,6 +13,7 @@ void installChapters() {
   level_2::install();
   level_3::install();
   level_4::install();
+  level_10::install();
 }
 
 }  // namespace amb
