@@ -482,7 +482,7 @@ clip("c10_drummer", 3, dr_tl)
 pijl46 = clip("c10_archerArrow", 1, [shapes([rect(0, -3, 90, 6, "#c0a060", None)], 1)])
 vlak46 = clip("c10_bowArea", 1, [shapes([gb.hit_area(-40, -60, 80, 120), label("bow", 0, -6, 10, DIM_TEXT)], 1)])
 onder46 = clip("c10_bow", 2, [shapes([rect(-6, -70, 12, 140, "#8a6a4a", None)], [1, 2]),
-                              child("vlak", vlak46, 0, 0, frames=[1, 2]), child("pijl", pijl46, 0, 0, frames=1)])
+                              child("vlak", vlak46, 0, 0, frames=[1, 2]), child("pijl", pijl46, 0, 0, frames=[1, 2])])
 lbin = clip("c10_armLIn", 1, [child("onder", onder46, 40, 0)])
 armL46 = clip("c10_archerArmL", 2, [shapes(boxed(-20, -20, 60, 40, "#7a6a5a", "", 8), [1, 2]),
                                     child("binnen", lbin, 0, 0, frames=[1, 2])])

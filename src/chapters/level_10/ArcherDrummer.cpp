@@ -81,8 +81,11 @@ void level_10::clickBoogSchieter(rt::Clip* it, int selectedNum, bool) {
       if (rb) to(rb, 1, {{Prop::Y, rb->y - 20}});
       sound("bow", 0.5);
     } else if (info(kArcherRow, kArcherHolds) != 0) {
+      // The frame changes may take the art's children off: look them up after.
       if (onder) onder->gotoAndStop(2);
       if (rb) rb->gotoAndStop(2);
+      pijl = kid(onder, "pijl");
+      touw = kid(it, "touw");
       if (touw) touw->visible = false;
       setInfo(kArcherRow, kArrowPlace, 7 - it->var("aim").integer());
       setInfo(kArcherRow, kArcherHolds, 0);

@@ -136,6 +136,7 @@ void level_10::clickKip(rt::Clip* it, int selectedNum, bool) {
     });
   } else if (f == 3) {
     setFrame(it, 4);
+    lijf = kid(it, "lijf");
     if (rt::Clip* ei = kid(it, "ei")) {
       from(ei, 0.7, {{Prop::Y, ei->y - 40}}, opts(rt::Ease::BounceOut));
       if (lijf) to(lijf, 0.3, {{Prop::Y, -30}}, opts(rt::Ease::QuadOut, 2));

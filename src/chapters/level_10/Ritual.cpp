@@ -233,12 +233,12 @@ void level_10::clickUil(rt::Clip* it, int selectedNum, bool) {
   } else if (f == 2 || f == 3) {
     setFrame(it, f + 1);
     sound("gulp", 0.5);
-    if (kop) from(kop, 1, {{rt::Prop::Rotation, kop->rotation() - 20}}, opts(rt::Ease::BackOut));
+    if ((kop = kid(it, "kop"))) from(kop, 1, {{rt::Prop::Rotation, kop->rotation() - 20}}, opts(rt::Ease::BackOut));
   } else if (f == 4) {
     setFrame(it, 11);
     sound("slime", 0.5);
     lockTime = 30;
-    if (kop) to(kop, 0.3, {{rt::Prop::Rotation, kop->rotation() - 10}}, opts(rt::Ease::QuadOut, 6));
+    if ((kop = kid(it, "kop"))) to(kop, 0.3, {{rt::Prop::Rotation, kop->rotation() - 10}}, opts(rt::Ease::QuadOut, 6));
   } else if (f == 11 && (!kop || kop->currentFrame() == 1)) {
     setFrame(it, 12);
     lockTime = 30;
