@@ -64,11 +64,10 @@ void level_10::runChick(rt::Clip* it) {
   if (run == 4 && !give(kChick)) return;
   it->setVar("runs", run);
   if (run == 2) thisWorld->openAchievement(46, 340, 190);
+  if (rt::Clip* k = kid(it, "kuiken"); k && run == 4) k->visible = false;
+  if (run == 4) setFrame(it, 6);
+  // The frame change may take the chick off: look it up after.
   rt::Clip* kuiken = kid(it, "kuiken");
-  if (run == 4) {
-    if (kuiken) kuiken->visible = false;
-    setFrame(it, 6);
-  }
   if (!kuiken) return;
   rt::Clip* p1 = kid(kuiken, "poot1");
   rt::Clip* p2 = kid(kuiken, "poot2");
