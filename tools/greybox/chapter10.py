@@ -340,7 +340,7 @@ clip("c10_safe3", n, tl)
 # Safe 4: the disc and its sixteen pins turn about the dial's centre (230, 180); a pin's
 # rotation is the angle at which the disc's pointer touches it.
 PIN_ANGLES = {1: 0, 2: 12, 3: 24, 4: 36, 16: -12, 15: -24, 14: -36, 5: 48, 6: 60, 7: 72, 13: -48, 12: -60,
-              11: -72, 8: 84, 10: -84, 9: -96}
+              11: -72, 8: 84, 10: -84, 9: -88}
 pin = clip("c10_pin", 2, [shapes([rect(-5, 120, 10, 18, "#8a9098", None)], 1),
                           shapes([rect(-5, 120, 10, 18, "#f0d048", None)], 2)]
            + [shapes([label(str(k), 0, 140, 9, DIM_TEXT)], [1, 2]) for k in []])
