@@ -106,7 +106,7 @@ def bearer(name, dest, mask_name):
         tl.append(shapes(boxed(0, 0, 180, 150, fill, "", 10), f))
         tl.append(shapes([label(c, 90, 124, 9)], f))
     tl += [child("hoofd", head("c10_bearerHead_" + name, "bearer"), 90, 40, frames=[2, 3]),
-           child("masker", masker, 90, 40, frames=3),
+           child("masker", masker, 90, 62, frames=3),
            child("arm", arm, 150, 60, frames=[2, 3])]
     return clip("c10_bearer_" + name, 4, tl)
 
@@ -182,11 +182,11 @@ wheel_tl = [shapes([rect(0, 0, 560, 330, DARK, LINE)], [1, 3]),
             shapes([label("the rope hangs · climb down ↓ (click)", 280, 6, 12)], 3),
             shapes([label("carved on the rim: hand 1 → 4 · hand 2 → 5 · hand 3 → 10", 280, 306, 11, "#e8d8a0")],
                    [1, 3])]
-for i, cx in enumerate((120, 280, 440)):
-    prims = [ellipse(cx - 80, 170 - 80, 160, 160, "#262a31", "#5a6068")]
+for i, cx in enumerate((110, 290, 470)):
+    prims = [ellipse(cx - 70, 170 - 70, 140, 140, "#262a31", "#5a6068")]
     for p in range(12):
         a = math.radians(p * 30)
-        prims.append(label(str(p), cx - 92 * math.sin(a), 170 + 92 * math.cos(a) - 6, 9, DIM_TEXT))
+        prims.append(label(str(p), cx - 82 * math.sin(a), 170 + 82 * math.cos(a) - 6, 9, DIM_TEXT))
     wheel_tl.append(shapes(prims, [1, 3]))
     wheel_tl.append(child("pijl%d" % (i + 1), hand, cx, 170, frames=[1, 3]))
 wheel_tl += [child("water", water, 280, 170, frames=[1, 3])]
@@ -202,14 +202,13 @@ villager_arm = clip("c10_villagerArm", 1, [shapes([rect(-2, 0, 4, 14, "#7a6a5a",
                                            child("binnen", villager_in, 0, 0)])
 villager = clip("c10_villager", 3, [shapes([ellipse(-9, -14, 18, 28, "#6a6078", None)], [1, 3]),
                                     child("arm", villager_arm, 8, -6, frames=[1, 3])])
-vl_tl = [shapes([label(t, 65, 140, 9, DIM_TEXT)], f) for f, t in
-         enumerate(["villagers gather", "torches lit", "the flames rise", "the island remembers"], 1)]
+vl_tl = [shapes([label(t, 17, 0, 9, DIM_TEXT)], f) for f, t in enumerate(["villagers", "torches", "flames", "remember"], 1)]
 for n in range(10):
-    vl_tl.append(child("p%d" % n, villager, 12 + (n % 5) * 26, 30 + (n // 5) * 50, frames=[1, 4]))
-    vl_tl.append(child("vlam%d" % n, flame, 12 + (n % 5) * 26, 10 + (n // 5) * 50, frames=[1, 4], alpha=0))
+    vl_tl.append(child("p%d" % n, villager, 8 + (n % 2) * 26, 50 + (n // 2) * 70, frames=[1, 4]))
+    vl_tl.append(child("vlam%d" % n, flame, 8 + (n % 2) * 26, 30 + (n // 2) * 70, frames=[1, 4], alpha=0))
 clip("c10_villagers", 4, vl_tl)
-clip("c10_wellPicture", 1, [shapes([rect(0, 0, 120, 120, "#3a2a4a", "#a89cc4"),
-                                    label("the firstborn", 60, 50, 10)], 1)])
+clip("c10_wellPicture", 1, [shapes([rect(0, 0, 90, 120, "#3a2a4a", "#a89cc4"),
+                                    label("firstborn", 45, 50, 10)], 1)])
 
 # ---------------------------------------------------------------------------
 # Scene 20: the arrow-man
@@ -474,13 +473,12 @@ dr_tl += [child("hoofd", head("c10_drummerHead", "drummer"), 240, 80, frames=[1,
           child("armL", drum_arm("c10_armL", "left arm"), 140, 170, frames=[1, 3]),
           child("armR", drum_arm("c10_armR", "right arm"), 340, 170, frames=[1, 3]),
           child("ding", ding, 240, 330, frames=2)]
-dr_tl += [child("b%d" % k, bone, 50 + ((k - 1) % 5) * 18 if k <= 5 else 350 + ((k - 6) % 5) * 18,
-                110 + ((k - 1) % 5) * 22, frames=[1, 3]) for k in range(1, 11)]
+dr_tl += [child("b%d" % k, bone, 40 if k <= 5 else 440, 110 + ((k - 1) % 5) * 24, frames=[1, 3]) for k in range(1, 11)]
 clip("c10_drummer", 3, dr_tl)
 
 # Scene 46: the archer (item at (100, 40))
 pijl46 = clip("c10_archerArrow", 1, [shapes([rect(0, -3, 90, 6, "#c0a060", None)], 1)])
-vlak46 = clip("c10_bowArea", 1, [shapes([gb.hit_area(-40, -60, 80, 120), label("bow", 0, -6, 10, DIM_TEXT)], 1)])
+vlak46 = clip("c10_bowArea", 1, [shapes([gb.hit_area(-40, -60, 80, 120), label("bow", 0, 40, 10, DIM_TEXT)], 1)])
 onder46 = clip("c10_bow", 2, [shapes([rect(-6, -70, 12, 140, "#8a6a4a", None)], [1, 2]),
                               child("vlak", vlak46, 0, 0, frames=[1, 2]), child("pijl", pijl46, 0, 0, frames=[1, 2])])
 lbin = clip("c10_armLIn", 1, [child("onder", onder46, 40, 0)])
@@ -496,7 +494,7 @@ ar_caps = {1: "the archer · give him an arrow; click his right arm to aim, his 
 ar_tl = [shapes([rect(0, 0, 520, 360, REACT, LINE), label(c, 260, 6, 10)], f) for f, c in ar_caps.items()]
 ar_tl += [shapes([rect(0, 0, 520, 360, REACT, LINE), label(ar_caps[1], 260, 6, 10)], f) for f in range(2, 10)]
 ar_tl += [child("armL", armL46, 300, 180, frames=[1, 10]), child("armR", armR46, 200, 180, frames=[1, 10]),
-          child("ogen", ogen, 160, 100, frames=[1, 10]), child("touw", touw, 340, 180, frames=[1, 10]),
+          child("ogen", ogen, 160, 100, frames=[1, 10]), child("touw", touw, 358, 180, frames=[1, 10]),
           child("kaak", jaw(), 160, 130, frames=[1, 10])]
 clip("c10_archer", 10, ar_tl)
 
@@ -514,8 +512,8 @@ fig_caps = {1: "the figure · it waits for a mask", 2: "the figure · wears the 
 fig_tl = [shapes([rect(0, 0, 340, 400, "#24202e", "#a89cc4"), label(c, 170, 6, 11)], f) for f, c in fig_caps.items()]
 fig_tl += [child("e%d" % k, epic, 40 + (k % 4) * 85, 60 + (k // 4) * 60, frames=[1, 3]) for k in range(12)]
 fig_tl += [child("lijn%d" % k, lijn, 20, 240 + k * 10, frames=[1, 3]) for k in range(1, 14)]
-fig_tl += [child("jongen", jongen, 170, 320, frames=[1, 3], alpha=0), child("glow", glow, 170, 200, frames=[1, 3], alpha=0),
-           child("rondjes", rondjes, 40, 380, frames=[1, 3]), child("hoofd", hoofd47, 170, 200, frames=3),
+fig_tl += [child("jongen", jongen, 80, 330, frames=[1, 3], alpha=0), child("glow", glow, 170, 200, frames=[1, 3], alpha=0),
+           child("rondjes", rondjes, 40, 380, frames=[1, 3]), child("hoofd", hoofd47, 250, 290, frames=3),
            child("morvel", morvel, 170, 360, frames=3)]
 clip("c10_figure", 3, fig_tl)
 titles = ["", "the lake", "frogs", "gnats", "flies", "beasts", "boils", "hail", "locusts", "darkness", "the firstborn",
@@ -550,7 +548,7 @@ wingc = clip("c10_wing", 1, [shapes([ellipse(-10, -6, 20, 12, "#e8d890", None)],
 shadow = clip("c10_shadow", 1, [shapes([ellipse(-20, -4, 40, 8, "#00000060", None)], 1)])
 kuiken = clip("c10_chick", 1, [shapes(boxed(-24, -20, 48, 40, "#f0e070", "chick", 9, "#202020", shape="ellipse"), 1),
                                child("shadow", shadow, 0, 26), child("poot1", poot, -8, 18), child("poot2", poot, 8, 18),
-                               child("vleugel", wingc, 14, 0)])
+                               child("vleugel", wingc, 0, -28)])
 ei = clip("c10_eggPan", 1, [shapes(boxed(-30, -24, 60, 48, "#f0f0e0", "egg", 9, "#202020", shape="ellipse"), 1)])
 kop49 = clip("c10_chickHead", 1, [shapes([ellipse(-10, -10, 20, 20, "#f0e070", None)], 1)])
 pan_caps = {1: "the pan · empty", 2: "the pan · an egg (it needs fire)", 3: "the pan · cracking (click)",
@@ -641,7 +639,7 @@ widths = {2: 1400, 3: 1170, 4: 1170, 5: 1170}
 BG = ("d49", "c10_background", 0, 22, {})
 
 items = {
-    2: [BG, ("d43", "c10_seasonPoort", 20, 40, {}), ("d11", "c10_bearer_rabbit", 400, 160, {}),
+    2: [BG, ("d43", "c10_seasonPoort", 20, 40, {}), ("d11", "c10_bearer_rabbit", 420, 160, {}),
         ("d13", "c10_smallTotem", 250, 300, {}), ("d14", "c10_smallTotem", 1000, 300, {})],
     3: [("d9", "c10_to9n", 120, 200, {}), ("d11", "c10_bearer_boar", 500, 160, {}),
         ("d13", "c10_smallTotem", 900, 300, {})],
@@ -649,8 +647,8 @@ items = {
         ("d13", "c10_smallTotem", 590, 300, {}), ("d24", "c10_pelletFar", 760, 330, {}),
         ("d39", "c10_toOwl", 880, 150, {})],
     5: [("d1", "c10_to3", 90, 200, {}), ("d3", "c10_sisterFar", 300, 150, {}), ("d6", "c10_toChicken", 480, 150, {}),
-        ("d7", "c10_to4", 660, 160, {}), ("d11", "c10_bearer_pigeon", 840, 150, {}),
-        ("d13", "c10_smallTotem", 1090, 300, {})],
+        ("d7", "c10_to4", 660, 160, {}), ("d11", "c10_bearer_pigeon", 800, 150, {}),
+        ("d13", "c10_smallTotem", 1020, 390, {})],
     6: [("d1", "c10_to4", 100, 160, {}), ("d11", "c10_bearer_pheasant", 350, 150, {})],
     7: [("d1", "c10_to21", 120, 160, {}), ("d4", "c10_benchFar", 380, 170, {})],
     8: [("d1", "c10_to14", 300, 170, {})],
@@ -662,9 +660,7 @@ items = {
     14: [("d1", "c10_archerFar", 100, 150, {}), ("d2", "c10_arrowManFar", 260, 150, {}),
          ("d12", "c10_to7", 420, 150, {}), ("d13", "c10_smallTotem", 560, 330, {})],
     15: [("d1", "c10_wheel", 100, 60, {})],
-    16: [("d5", "c10_villagers", 570, 130, {}), ("d20", "c10_wellPicture", 10, 130, {"alpha": 0}),
-         ("d49", "c10_background", 0, 2, {})],
-    17: [("d49", "c10_background", 0, 2, {})],
+    16: [("d5", "c10_villagers", 662, 40, {}), ("d20", "c10_wellPicture", 5, 130, {"alpha": 0})],
     20: [("d1", "c10_arrowMan", 100, 40, {})],
     21: [("d1", "c10_to22", 100, 150, {}), ("d3", "c10_rope", 300, 170, {}), ("d7", "c10_to45", 460, 150, {}),
          ("d13", "c10_smallTotem", 540, 330, {})],
