@@ -4,6 +4,8 @@
 #include "chapters/level_2/level_2.h"
 #include "chapters/level_3/level_3.h"
 #include "chapters/level_4/level_4.h"
+#include "chapters/level_5/level_5.h"
+#include "chapters/level_6/level_6.h"
 #include "chapters/level_10/level_10.h"
 
 namespace amb {
@@ -13,6 +15,8 @@ void installChapters() {
   level_2::install();
   level_3::install();
   level_4::install();
+  level_5::install();
+  level_6::install();
   level_10::install();
 }
 

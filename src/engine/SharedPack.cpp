@@ -151,6 +151,40 @@ const std::vector<ProgressClip>& progressClips() {
         {3, 47, 1, "", 0, {}, 10},
     };
     r.insert(r.end(), chapter3.begin(), chapter3.end());
+    // Chapter 5: the board's levels and points, the field's grid, clues and shapes, the ring of
+    // boils, and the parts the cow, the table, the father, the toilet, the small table, the burger
+    // and the two gates lead on through.
+    r.push_back({5, 38, 1, "", 0, {"bodem", "p10", "p11", "p20", "p21", "p22", "p23", "p30", "p31"}, 25});
+    r.push_back({5, 38, 1, "p31", 0, {}, 4});
+    r.push_back({5, 34, 1, "", 0, {"p0", "p55", "a0", "a5", "b0", "b5", "v1", "v4"}, 21});
+    r.push_back({5, 34, 1, "a0", 0, {"overlay"}, 7});
+    r.push_back({5, 22, 1, "", 0, {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10", "p11", "p12"}, 26});
+    r.push_back({5, 22, 1, "p12", 0, {"rondje"}, 13});
+    r.push_back({5, 33, 1, "", 0, {"kop", "uier", "bak", "zweren"}, 4});
+    r.push_back({5, 26, 1, "", 0, {"bord"}});
+    r.push_back({5, 26, 3, "verband", 0, {}, 6});
+    r.push_back({5, 47, 1, "", 0, {"vlak"}, 4});
+    r.push_back({5, 40, 1, "", 0, {"mes", "papier"}, 2});
+    r.push_back({5, 49, 1, "", 0, {"d1", "d2", "d3", "d4", "d5", "d6"}, 8});
+    r.push_back({5, 2, 43, "", 0, {"poort"}, 10});
+    r.push_back({5, 3, 43, "", 0, {"poort"}, 10});
+    // Chapter 6: the children its road cannot go on without, and the frames it shows.
+    r.push_back({6, 2, 43, "poort", 0, {}, 3});
+    r.push_back({6, 39, 2, "", 0, {}, 5});
+    r.push_back({6, 43, 1, "", 0, {"arm2.flesje"}, 2});  // the second flask of blood
+    r.push_back({6, 45, 1, "", 0, {"klep"}, 6});
+    r.push_back({6, 40, 1, "", 0, {"neus", "arm.peper"}, 5});
+    r.push_back({6, 38, 1, "", 0, {"fles.d1", "fles.d2", "fles.d3", "fles.d4", "fles.d5", "fles.d6"}, 3});
+    r.push_back({6, 22, 1, "", 0, {"vlak1", "vlak2", "peper", "mes"}, 4});
+    r.push_back({6, 32, 1, "", 0, {"ogen", "mondVlak"}, 10});
+    r.push_back({6, 33, 1, "", 0, {"boven", "tong"}, 2});
+    r.push_back({6, 29, 1, "", 0, {"p0.bult", "p1.bult", "p2.bult", "p3.bult", "p4.bult", "p5.bult", "p6.bult",
+                                   "p7.bult", "p8.bult", "p9.bult", "p10.bult", "p11.bult"}, 2});
+    r.push_back({6, 29, 2, "", 0, {"hart"}, 9});
+    r.push_back({6, 31, 1, "", 0, {"wijzer1", "wijzer2"}, 6});
+    r.push_back({6, 30, 1, "", 0, {"kluis"}, 3});
+    r.push_back({6, 23, 1, "", 0, {"cijfer0.lijst", "cijfer1.lijst", "cijfer2.lijst", "cijfer3.lijst"}, 4});
+    r.push_back({6, 8, 3, "", 0, {}, 6});
     // Chapter 10: the ending needs the well's villagers (their four frames are the closing
     // sequence's steps) and the picture that times its fifth step, the final scene's figure
     // and its strip of memories (eleven frames, twelve with the owl mask); on the way there,

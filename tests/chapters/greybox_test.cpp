@@ -67,6 +67,9 @@ protected:
   // The scene's item table as the Manager builds it: the last clip of a number holds its entry.
   std::map<int, SceneItem> enter(int pos) {
     level_->x = 0;
+    // Leaving the frame first makes fresh item clips, so that a depth item
+    // starts at its own place and not where the previous spot scrolled it.
+    level_->gotoAndStop(pos == 1 ? 2 : 1);
     level_->gotoAndStop(pos);
     std::map<int, SceneItem> items;
     for (int i = 0; i < level_->numChildren(); ++i) {
