@@ -204,11 +204,11 @@ villager = clip("c10_villager", 3, [shapes([ellipse(-9, -14, 18, 28, "#6a6078", 
                                     child("arm", villager_arm, 8, -6, frames=[1, 3])])
 vl_tl = [shapes([label(t, 17, 0, 9, DIM_TEXT)], f) for f, t in enumerate(["villagers", "torches", "flames", "remember"], 1)]
 for n in range(10):
-    vl_tl.append(child("p%d" % n, villager, 8 + (n % 2) * 26, 50 + (n // 2) * 70, frames=[1, 4]))
-    vl_tl.append(child("vlam%d" % n, flame, 8 + (n % 2) * 26, 30 + (n // 2) * 70, frames=[1, 4], alpha=0))
+    vl_tl.append(child("p%d" % n, villager, 8 + (n % 2) * 26, 50 + (n // 2) * 55, frames=[1, 4]))
+    vl_tl.append(child("vlam%d" % n, flame, 8 + (n % 2) * 26, 30 + (n // 2) * 55, frames=[1, 4], alpha=0))
 clip("c10_villagers", 4, vl_tl)
-clip("c10_wellPicture", 1, [shapes([rect(0, 0, 90, 120, "#3a2a4a", "#a89cc4"),
-                                    label("firstborn", 45, 50, 10)], 1)])
+clip("c10_wellPicture", 1, [shapes([rect(0, 0, 75, 90, "#3a2a4a", "#a89cc4"),
+                                    label("firstborn", 37, 38, 10)], 1)])
 
 # ---------------------------------------------------------------------------
 # Scene 20: the arrow-man
@@ -345,10 +345,11 @@ pin = clip("c10_pin", 2, [shapes([rect(-5, 120, 10, 18, "#8a9098", None)], 1),
            + [shapes([label(str(k), 0, 140, 9, DIM_TEXT)], [1, 2]) for k in []])
 pins = {}
 for k, a in PIN_ANGLES.items():
+    r = 138 if k % 2 else 152  # neighbouring pins' numbers on two rings, so that none overlap
     pins[k] = clip("c10_pin%d" % k, 2, [shapes([rect(-5, 118, 10, 18, "#8a9098", None),
-                                                label(str(k), 0, 138, 9, DIM_TEXT)], 1),
+                                                label(str(k), 0, r, 9, DIM_TEXT)], 1),
                                         shapes([rect(-5, 118, 10, 18, "#f0d048", None),
-                                                label(str(k), 0, 138, 9, "#f0d048")], 2)])
+                                                label(str(k), 0, r, 9, "#f0d048")], 2)])
 disc = clip("c10_disc", 1, [shapes([ellipse(-110, -110, 220, 220, "#4a5058", "#8a9098"),
                                     rect(-4, 60, 8, 56, "#e8d048", None), label("turn", 0, -8, 12)], 1)])
 tl, n = safe_frames({1: "safe 4 · swing the dial past the pins: 1 2 3 4 16 15 14 5 6 7 13 12 11 8 10 9",
@@ -499,7 +500,10 @@ ar_tl += [child("armL", armL46, 300, 180, frames=[1, 10]), child("armR", armR46,
 clip("c10_archer", 10, ar_tl)
 
 # Scene 47: the final scene (figure at (60, 40), strip at (420, 60))
-epic = clip("c10_memoryPic", 12, [shapes(boxed(-30, -22, 60, 44, "#3a2a4a", "memory %d" % (k), 8), k) for k in range(1, 13)])
+MEMORY_NAMES = ["the lake", "frogs", "gnats", "flies", "beasts", "boils", "hail", "locusts", "darkness", "firstborn",
+                "the owl", ""]
+epics = [clip("c10_memoryPic%d" % k, 1, [shapes(boxed(-36, -22, 72, 44, "#3a2a4a", MEMORY_NAMES[k], 8), 1)])
+         for k in range(12)]
 lijn = clip("c10_line", 4, [shapes([label("", 0, 0, 8)], 1)] + [shapes([rect(0, -1, 40 + f * 20, 2, "#c8b8f0", None)], f)
                                                                 for f in range(2, 5)], scripts={"1": "stop", "4": {"gotoAndStop": 1}})
 jongen = clip("c10_boy", 1, [shapes(boxed(-30, -50, 60, 100, "#c8c0a0", "a boy", 10, "#202020"), 1)])
@@ -510,7 +514,7 @@ hoofd47 = clip("c10_lastHead", 1, [shapes(boxed(-50, -40, 100, 80, "#8a7ab0", "a
 morvel = clip("c10_morvel", 1, [shapes([rect(-90, -20, 180, 40, "#4a4058", None), label("Ambrelle", 0, -8, 12)], 1)])
 fig_caps = {1: "the figure · it waits for a mask", 2: "the figure · wears the owl mask", 3: "the last picture"}
 fig_tl = [shapes([rect(0, 0, 340, 400, "#24202e", "#a89cc4"), label(c, 170, 6, 11)], f) for f, c in fig_caps.items()]
-fig_tl += [child("e%d" % k, epic, 40 + (k % 4) * 85, 60 + (k // 4) * 60, frames=[1, 3]) for k in range(12)]
+fig_tl += [child("e%d" % k, epics[k], 50 + (k % 4) * 80, 60 + (k // 4) * 60, frames=[1, 3]) for k in range(12)]
 fig_tl += [child("lijn%d" % k, lijn, 20, 240 + k * 10, frames=[1, 3]) for k in range(1, 14)]
 fig_tl += [child("jongen", jongen, 80, 330, frames=[1, 3], alpha=0), child("glow", glow, 170, 200, frames=[1, 3], alpha=0),
            child("rondjes", rondjes, 40, 380, frames=[1, 3]), child("hoofd", hoofd47, 250, 290, frames=3),
@@ -660,7 +664,7 @@ items = {
     14: [("d1", "c10_archerFar", 100, 150, {}), ("d2", "c10_arrowManFar", 260, 150, {}),
          ("d12", "c10_to7", 420, 150, {}), ("d13", "c10_smallTotem", 560, 330, {})],
     15: [("d1", "c10_wheel", 100, 60, {})],
-    16: [("d5", "c10_villagers", 662, 40, {}), ("d20", "c10_wellPicture", 5, 130, {"alpha": 0})],
+    16: [("d5", "c10_villagers", 15, 120, {}), ("d20", "c10_wellPicture", 5, 26, {"alpha": 0})],
     20: [("d1", "c10_arrowMan", 100, 40, {})],
     21: [("d1", "c10_to22", 100, 150, {}), ("d3", "c10_rope", 300, 170, {}), ("d7", "c10_to45", 460, 150, {}),
          ("d13", "c10_smallTotem", 540, 330, {})],
