@@ -237,4 +237,47 @@ TEST_F(Level10, TheDrummerTalksOnceThenTenDrumsFollowingTheBonesDropABone) {
   EXPECT_EQ(world.info(43, 1), 1);
 }
 
+TEST_F(Level10, SafeFourJudgesThePinsItsDiscPassesAndSkipsTouchedOnes) {
+  world.open(34);
+  rt::Clip* safe = world.item(1);
+  rt::Clip* disc = world.clip(1, "schijf");
+  ASSERT_NE(disc, nullptr);
+  // A fixture of pin angles: pin 3 lies between pins 1 and 2, the rest far off.
+  for (int n = 1; n <= 16; ++n) world.clip(1, "p" + std::to_string(n))->setRotation(n == 1 ? 0 : 100 + n);
+  world.clip(1, "p2")->setRotation(24);
+  world.clip(1, "p3")->setRotation(12);
+  auto swing = [&](double from, double to) {
+    for (double r = from; from < to ? r <= to : r >= to; r += from < to ? 2 : -2) {
+      disc->setRotation(r);
+      world.ticks(1);
+    }
+  };
+  const rt::Point c = world.centre(1, "schijf");
+  world.press(c.x, c.y);
+  world.ticks(1);
+  EXPECT_EQ(world.clip(1, "p1")->currentFrame(), 2);
+  // Swinging on to pin 2 passes pin 3, out of its turn: the dial resets and the turn ends.
+  swing(0, 24);
+  EXPECT_EQ(world.clip(1, "p1")->currentFrame(), 1);
+  EXPECT_EQ(world.clip(1, "p3")->currentFrame(), 1);
+  EXPECT_EQ(safe->var("count").integer(), 0);
+  EXPECT_EQ(world.chapter().draaiThing, nullptr);
+  EXPECT_GT(world.chapter().lockTime, 0);
+  // In order: 1, then 2 reached the other way round past nothing, and 3 on the way back.
+  for (int n = 1; n <= 16; ++n) world.clip(1, "p" + std::to_string(n))->setRotation(n == 1 ? 0 : 100 + n);
+  world.clip(1, "p2")->setRotation(-12);
+  world.clip(1, "p3")->setRotation(12);
+  world.ticks(40);
+  world.release(c.x, c.y);
+  world.ticks(1);
+  disc->setRotation(0);
+  world.press(c.x, c.y);
+  world.ticks(1);
+  swing(0, -12);
+  swing(-12, 12);
+  EXPECT_EQ(safe->var("count").integer(), 3);
+  EXPECT_EQ(world.clip(1, "p2")->currentFrame(), 2);
+  EXPECT_EQ(safe->currentFrame(), 1);
+}
+
 }  // namespace
