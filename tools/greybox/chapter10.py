@@ -500,8 +500,9 @@ ar_tl += [child("armL", armL46, 300, 180, frames=[1, 10]), child("armR", armR46,
 clip("c10_archer", 10, ar_tl)
 
 # Scene 47: the final scene (figure at (60, 40), strip at (420, 60))
-MEMORY_NAMES = ["the lake", "frogs", "gnats", "flies", "beasts", "boils", "hail", "locusts", "darkness", "firstborn",
-                "the owl", ""]
+# e + k is the memory of chapter k (e11 the owl mask's); the strip's frame k + 1 shows it.
+MEMORY_NAMES = ["", "the lake", "frogs", "gnats", "flies", "beasts", "boils", "hail", "locusts", "darkness",
+                "firstborn", "the owl"]
 epics = [clip("c10_memoryPic%d" % k, 1, [shapes(boxed(-36, -22, 72, 44, "#3a2a4a", MEMORY_NAMES[k], 8), 1)])
          for k in range(12)]
 lijn = clip("c10_line", 4, [shapes([label("", 0, 0, 8)], 1)] + [shapes([rect(0, -1, 40 + f * 20, 2, "#c8b8f0", None)], f)
@@ -514,7 +515,7 @@ hoofd47 = clip("c10_lastHead", 1, [shapes(boxed(-50, -40, 100, 80, "#8a7ab0", "a
 morvel = clip("c10_morvel", 1, [shapes([rect(-90, -20, 180, 40, "#4a4058", None), label("Ambrelle", 0, -8, 12)], 1)])
 fig_caps = {1: "the figure · it waits for a mask", 2: "the figure · wears the owl mask", 3: "the last picture"}
 fig_tl = [shapes([rect(0, 0, 340, 400, "#24202e", "#a89cc4"), label(c, 170, 6, 11)], f) for f, c in fig_caps.items()]
-fig_tl += [child("e%d" % k, epics[k], 50 + (k % 4) * 80, 60 + (k // 4) * 60, frames=[1, 3]) for k in range(12)]
+fig_tl += [child("e%d" % k, epics[k], 50 + (k % 4) * 80, 80 + (k // 4) * 60, frames=[1, 3]) for k in range(12)]
 fig_tl += [child("lijn%d" % k, lijn, 20, 240 + k * 10, frames=[1, 3]) for k in range(1, 14)]
 fig_tl += [child("jongen", jongen, 80, 330, frames=[1, 3], alpha=0), child("glow", glow, 170, 200, frames=[1, 3], alpha=0),
            child("rondjes", rondjes, 40, 380, frames=[1, 3]), child("hoofd", hoofd47, 250, 290, frames=3),
