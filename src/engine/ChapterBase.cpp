@@ -84,7 +84,10 @@ void ChapterBase::update() {
   if (lockTime > 0) --lockTime;
   if (!live()) return;
   updateScene();
-  if (draaiThing) turnStep();
+  if (draaiThing) {
+    turnStep();
+    afterTurn();
+  }
 }
 
 void ChapterBase::remove() {

@@ -107,6 +107,9 @@ protected:
   // lockTime and before the rotation step).
   virtual void setUpScene(int pos, rt::Value worldArray);
   virtual void updateScene() {}
+  // Runs after the rotation step of every frame in which a clip is turned
+  // (a clamp put here holds what the turn just did).
+  virtual void afterTurn() {}
 
   // The item clip of a number in this visit's table, or null.
   rt::Clip* item(int num) const;

@@ -185,6 +185,40 @@ const std::vector<ProgressClip>& progressClips() {
     r.push_back({6, 30, 1, "", 0, {"kluis"}, 3});
     r.push_back({6, 23, 1, "", 0, {"cijfer0.lijst", "cijfer1.lijst", "cijfer2.lijst", "cijfer3.lijst"}, 4});
     r.push_back({6, 8, 3, "", 0, {}, 6});
+    // Chapter 8: the crickets' egg cracks at its tenth frame; the goat's and
+    // the bird tree's walking locusts must be there for the goat to be
+    // wounded and the bird's calls to end.
+    r.push_back({8, 4, 4, "ei", 0, {}, 10});
+    r.push_back({8, 5, 5, "", 0, {"monster"}});
+    r.push_back({8, 14, 1, "", 0, {"monster", "brindel.binnen"}});
+    r.push_back({8, 21, 1, "", 0, {"monster", "brindel.binnen"}});
+    // Chapter 9: the moon's tear needs its drop (without it the moon stays at frame 3 and no
+    // moon stone falls); the frames the puzzles step through and the children they wait on.
+    const std::vector<ProgressClip> chapter9 = {
+        {9, 44, 1, "", 0, {"traan", "traan.druppel"}, 4},
+        {9, 2, 43, "", 0, {"poort"}},
+        {9, 3, 43, "", 0, {"poort"}},
+        {9, 7, 44, "", 0, {"maan"}, 2},
+        {9, 13, 1, "", 0, {"vlak"}},
+        {9, 13, 28, "", 0, {"vogel"}, 5},
+        {9, 14, 6, "", 0, {"cube"}, 6},
+        {9, 15, 1, "", 0, {"mos"}, 2},
+        {9, 16, 8, "", 0, {}, 3},
+        {9, 24, 1, "", 0, {"schijf1", "schijf2", "schijf3"}},
+        {9, 26, 1, "", 0, {"specht", "specht.binnen", "tak1", "tak2", "tak3", "tak4"}, 4},
+        {9, 27, 1, "", 0, {}, 3},
+        {9, 28, 1, "", 0, {"vogel"}, 7},
+        {9, 29, 1, "", 0, {}, 5},
+        {9, 21, 29, "", 0, {}, 5},
+        {9, 32, 1, "", 0, {"pijl1", "pijl2", "pijl3", "pijl4", "pijl5"}},
+        {9, 33, 1, "", 0, {"luik1", "luik2", "luik3", "luik4", "icon"}, 3},
+        {9, 36, 1, "", 0, {"slot1", "slot2"}, 2},
+        {9, 36, 1, "slot1", 0, {}, 3},
+        {9, 36, 1, "slot2", 0, {}, 3},
+        {9, 43, 1, "", 0, {"cube"}, 3},
+        {9, 48, 1, "", 0, {"pijl1", "pijl2", "pijl3"}, 10},
+    };
+    r.insert(r.end(), chapter9.begin(), chapter9.end());
     // Chapter 10: the ending needs the well's villagers (their four frames are the closing
     // sequence's steps) and the picture that times its fifth step, the final scene's figure
     // and its strip of memories (eleven frames, twelve with the owl mask); on the way there,
