@@ -8,6 +8,7 @@
 #include "chapters/level_6/level_6.h"
 #include "chapters/level_8/level_8.h"
 #include "chapters/level_9/level_9.h"
+#include "chapters/level_10/level_10.h"
 
 namespace amb {
 
@@ -20,6 +21,7 @@ void installChapters() {
   level_6::install();
   level_8::install();
   level_9::install();
+  level_10::install();
 }
 
 }  // namespace amb

@@ -219,6 +219,29 @@ const std::vector<ProgressClip>& progressClips() {
         {9, 48, 1, "", 0, {"pijl1", "pijl2", "pijl3"}, 10},
     };
     r.insert(r.end(), chapter9.begin(), chapter9.end());
+    // Chapter 10: the ending needs the well's villagers (their four frames are the closing
+    // sequence's steps) and the picture that times its fifth step, the final scene's figure
+    // and its strip of memories (eleven frames, twelve with the owl mask); on the way there,
+    // the torch-bearers' four frames, the statue's cube, the gate's and the hatch's states.
+    const std::vector<ProgressClip> chapter10 = {
+        {10, 16, 5, "", 0, {"p1", "p2", "p3", "p4", "p5"}, 4},
+        {10, 16, 20, "", 0, {}},
+        {10, 47, 1, "", 0, {}, 3},
+        {10, 47, 2, "", 0, {}, 12},
+        {10, 2, 11, "", 0, {}, 4},
+        {10, 3, 11, "", 0, {}, 4},
+        {10, 5, 11, "", 0, {}, 4},
+        {10, 6, 11, "", 0, {}, 4},
+        {10, 11, 11, "", 0, {}, 4},
+        {10, 42, 1, "", 0, {}, 9},
+        {10, 41, 1, "", 0, {"vlak.punt1", "vlak.d1"}, 9},
+        {10, 24, 10, "", 0, {"lamp1", "lamp5"}, 3},
+        {10, 59, 1, "", 0, {"luik.k1", "luik.k4"}, 3},
+        {10, 69, 5, "", 0, {}, 2},
+        {10, 15, 1, "", 0, {"pijl1", "pijl2", "pijl3"}, 3},
+        {10, 34, 1, "", 0, {"schijf", "p1", "p16"}, 10},
+    };
+    r.insert(r.end(), chapter10.begin(), chapter10.end());
     return r;
   }();
   return rows;
