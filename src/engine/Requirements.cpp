@@ -15,6 +15,9 @@ void requireEngineSymbols(rt::PackValidator& v) {
     v.requireSymbol("inventItem" + std::to_string(n), "the inventory pictures of chapter " + std::to_string(n));
   for (const char* sound : {"popMC", "tingMC", "tongMC", "dropsMC", "endingMusicMC", "forestMC"})
     v.requireSymbol(sound, "a sound of the chapter screen");
+  // The pieces chapters make by name.
+  for (const char* piece : {"hagelMC", "brokMC", "iceblokMC", "ijsBlokMC"})
+    v.requireSymbol(piece, "chapter 7's hail, fragments and ice-slide tiles");
   // What the shared objects (bubble, notice, particles, loop clips, ending) look up.
   requireSharedObjectSymbols(v);
 }

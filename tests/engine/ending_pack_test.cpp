@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/pack.h"
+#include "engine/ObjectsClass.h"
 #include "engine/SharedPack.h"
 #include "platform/runtime.h"
 
@@ -38,7 +39,14 @@ TEST(SharedPack, TheSharedTemplateKeepsTheFrescoRuleInEveryChapter) {
                                                 "ending_levels.json");
   ASSERT_FALSE(err.has_value()) << err->message;
   EXPECT_TRUE(amb::frescoFaults(runtime.library()).empty());
-  for (const auto& f : amb::progressClipFaults(runtime.library())) ADD_FAILURE() << f;
+  // The template holds the shared scenes and the memory picture, not a chapter's own puzzles:
+  // only the memory rows apply to it.
+  std::vector<amb::ProgressClip> memoryRows;
+  for (const amb::ProgressClip& row : amb::progressClips()) {
+    const amb::ObjectsClass::Memory m = amb::ObjectsClass::memoryOf(row.chapter);
+    if (row.scene == m.scene && row.item == m.picture) memoryRows.push_back(row);
+  }
+  for (const auto& f : amb::progressClipFaults(runtime.library(), memoryRows)) ADD_FAILURE() << f;
   testcommon::expectNoPackFaults(runtime.library());
 }
 
@@ -131,7 +139,7 @@ TEST(SharedPack, ClipsTheChaptersWaitOnAreCheckedByTheirRows) {
       {8, 14, 2, "", 0, {"ei"}},            // no such item in the scene
       {8, 21, 1, "ei", 0, {}},              // nor in another
       {8, 14, 1, "ei", 1, {}},              // rests where it must
-      {7, 14, 1, "ei", 0, {}, 10},          // a chapter the packs lack: skipped
+      {11, 14, 1, "ei", 0, {}, 10},         // a chapter the packs lack: skipped
   };
   const std::vector<std::string> expected = {
       "level_8: scene 14, item 1, ei (fxEgg) has 8 frames, not 10",

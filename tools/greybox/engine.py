@@ -84,6 +84,8 @@ symbols["inventBoxOverlayMC"] = {
 }
 
 for chapter in range(2, 11):
+    if (gb.ROOT / "assets" / f"chapter{chapter}.json").exists():
+        continue  # the chapter's own pack has its pictures
     timeline = [shapes([rect(7, -17, 31, 30, ITEM_FILL, "#c8ccd2"), label("item", 22.5, -16, 11)])]
     for n in range(1, ITEM_NUMBERS + 1):
         timeline.append(shapes([label(str(n), 22.5, -3, 13)], n))

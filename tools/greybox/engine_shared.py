@@ -46,8 +46,8 @@ symbols = gb.Pack()
 
 BUBBLE_PICTURES = 40
 # What a bubble picture asks for, where the player needs it to go on (chapter 1: the eyes
-# behind the hatch, the fisherman's four pieces of tackle).
-BUBBLE_CAPTIONS = {1: "food?", 11: "a stick?", 12: "a line?", 13: "a hook?", 14: "a worm?"}
+# behind the hatch, the fisherman's four pieces of tackle; chapter 7: the uncle's ice cream).
+BUBBLE_CAPTIONS = {1: "food?", 11: "a stick?", 12: "a line?", 13: "a hook?", 14: "a worm?", 37: "ice cream?"}
 symbols["wolkjePlaatje"] = {
     "kind": "clip", "frames": BUBBLE_PICTURES,
     "note": "The picture inside the thought bubble: one frame per bubble picture.",
