@@ -183,6 +183,10 @@ sf_tl = [shapes(boxed(0, 0, 150, 190, SNOW, "", 10), [1, 8])]
 sf_tl += [shapes([label(c, 75, 80, 10, TEXT_DARK)], i) for i, c in enumerate(
     ["snowman · parts?", "snowman · carrot", "snowman · arms", "snowman · buttons", "snowman", "snowman · alive",
      "snowman · diamond!", "snowman · done"], 1)]
+# The parts it is built of, as small as the view from afar shows them.
+far_part = clip("c7_farPart", 1, [shapes([rect(-5, -4, 10, 8, "#303038", None)], 1)])
+sf_tl += [child(part, far_part, 20 + 18 * i, 160, frames=[1, 8])
+          for i, part in enumerate(["wortel", "hoed", "tak1", "tak2", "knopen", "ogen", "sjaal"])]
 sf_tl.append(child("vlak", clip("c7_snowmanVlak", 1, [shapes(hit_box(0, 0, 150, 60, "snowman →", 10), 1)]), 0, 0,
                    frames=[1, 8]))
 clip("c7_snowmanFar", 8, sf_tl)
@@ -389,7 +393,7 @@ hole_tl = [shapes([rect(100, 100, 600, 300, "#141e26", gb.LINE), label(c, 400, 1
            for i, c in enumerate(hole_caps, 1)]
 hole_tl += [shapes([label("pointy wood in the crack, then the hammer", 400, 122, 9, DIM_TEXT)], 5),
             child("wak", wak, 500, 300, frames=[1, 4]), child("ice", floe, 400, 250, frames=5),
-            child("priem", wood33, 140, 340, frames=5)]
+            child("priem", wood33, 140, 340, frames=[1, 5])]
 clip("c7_hole", 5, hole_tl)
 
 # Scene 37: the ice-slide boards (item at (60, 40), scale 0.7: tiles of 49 units)
