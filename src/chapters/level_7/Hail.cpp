@@ -56,7 +56,6 @@ void level_7::clickHagel(rt::Clip* layer, int selectedNum) {
   if (pos == 28 && (!item(1) || item(1)->currentFrame() < 6)) return;
   if (!inHailBand(mouseX(), mouseY())) return;
   if (layer->hasVar("tel")) return;
-  rt::trace("HAIL " + std::to_string(mouseX() - x));
   makeSteen(keep(layer), mouseX() - x, -10);
   sound("woosh3", 1);
   thisWorld->makeOverlay("hail");
@@ -108,7 +107,6 @@ void level_7::checkHit(const rt::ClipPtr& stone, double lie, double landDelay) {
   const int pos = thisWorld->currentPos;
   const double sx = stone->x;
   const int strength = stone->var("waarde").integer();
-  rt::trace("CHECK " + std::to_string(sx) + " " + std::to_string(strength));
   rt::Clip* i1 = item(1);
   rt::Clip* i7 = item(7);
   rt::Clip* i8 = item(8);
