@@ -218,10 +218,10 @@ well_body = shapes([rect(140, 130, 420, 300, "#262a31", "#4a4e55")], 16)
 chest_cube = clip("c7_chestCube", 1, [shapes(boxed(-22, -22, 44, 44, "#101014", "cube", 9), 1)])
 ch_caps = ["chest · buried", "chest · locked (key?)", "chest · unlocked", "chest · a cube (click)", "chest · memory",
            "chest · take the cube", "chest · empty"]
-ch_tl = [shapes(boxed(0, 0, 100, 100, "#6a5040", c, 8), i) for i, c in enumerate(ch_caps, 1)]
-ch_tl.append(child("cube", chest_cube, 50, 76, frames=[4, 6]))
+ch_tl = [shapes(boxed(0, 0, 90, 100, "#6a5040", c, 8), i) for i, c in enumerate(ch_caps, 1)]
+ch_tl.append(child("cube", chest_cube, 45, 76, frames=[4, 6]))
 clip("c7_chest", 7, ch_tl)
-framed("c7_twig", 0, 0, 100, 34, [PICK, SCENERY], ["twig (take)", "twig · taken"], size=10)
+framed("c7_twig", 0, 0, 90, 34, [PICK, SCENERY], ["twig (take)", "twig · taken"], size=10)
 symbols["c7_twig"]["timeline"][0]["shapes"][1]["color"] = PICK_TEXT
 framed("c7_houseAbove", 0, 0, 150, 24, "#30353c", ["well house · standing", "well house · fallen"], size=9)
 
@@ -396,11 +396,11 @@ hole_tl += [shapes([label("pointy wood in the crack, then the hammer", 400, 122,
             child("priem", wood33, 140, 340, frames=[1, 5])]
 clip("c7_hole", 5, hole_tl)
 
-# Scene 37: the ice-slide boards (item at (60, 40), scale 0.7: tiles of 49 units)
+# Scene 37: the ice-slide boards (item at (60, 40), scale 0.65: tiles of 45.5 units)
 terug = clip("c7_restart", 1, [shapes(boxed(0, 0, 190, 60, WAY, "restart board", 16), 1)])
-sl_caps = ["ice slide · swipe every block into a hole", "the ice has cracked · click it", "ice · cracking · click",
+sl_caps = ["ice slide · swipe each block into a hole (it glides over filled ones)", "the ice has cracked · click it", "ice · cracking · click",
            "a diamond in the ice · click", "ice slide · done"]
-sl_tl = [shapes([label(c, 0, 575, 17, align="left")], i) for i, c in enumerate(sl_caps, 1)]
+sl_tl = [shapes([label(c, 0, 572, 17, align="left")], i) for i, c in enumerate(sl_caps, 1)]
 sl_tl += [shapes(boxed(210, 70, 420, 350, "#4a6a7a", "", 14), [2, 5]),
           shapes(boxed(340, 200, 160, 60, PICK, "diamond", 16, PICK_TEXT), 4),
           child("terug", terug, 640, 440, frames=1)]
@@ -412,7 +412,7 @@ arm38 = clip("c7_skArm", 1, [shapes([rect(0, -3, 22, 6, "#8a5060", None)], 1)])
 body1 = clip("c7_skBody", 1, [shapes([rect(-9, -30, 18, 30, "#a06070", None)], 1), child("arm1", arm38, 0, -24, frames=1)])
 body2 = clip("c7_skBody2", 1, [child("arm2", arm38, 0, -24, frames=1)])
 skirt = clip("c7_skirt", 1, [shapes([gb.polygon([-12, 0, 12, 0, 16, 14, -16, 14], "#703848", None)], 1)])
-skater = clip("c7_skater", 1, [shapes([label("skater", 0, -66, 9)], 1),
+skater = clip("c7_skater", 1, [shapes([label("skater", 0, -84, 9)], 1),
                                child("been1", leg, -5, -24, frames=1), child("been2", leg, 5, -24, frames=1),
                                child("rok", skirt, 0, -36, frames=1), child("lijf", body1, 0, -36, frames=1),
                                child("lijf2", body2, 0, -36, frames=1)])
@@ -426,14 +426,16 @@ sk_tl = [shapes([rect(0, 372, 800, 56, "#7a98aa30", None, None), rect(0, 182, 80
                  label("her lane, skating right →", 14, 430, 9, DIM_TEXT, "left"),
                  label("← her lane, skating left", 14, 240, 9, DIM_TEXT, "left")], [1, 3])]
 sk_tl += [shapes([label(c, 250, 290, 11)], i) for i, c in enumerate(
-    ["skating ice · drag the stones into her path", "the ice broke · something stirs", "from the deep"], 1)]
+    ["drag the stones onto the marks in her path: she cracks the ice there", "the ice broke · something stirs",
+     "from the deep"], 1)]
+# The stones lie under the marks, so that a mark a stone is laid on still reads.
+sk_tl += [child("barst1", crack38, 470, 320, frames=[1, 2]), child("barst2", crack38, 570, 320, frames=[1, 2]),
+          child("steen1", stone38, 470, 320, frames=[1, 2]), child("steen2", stone38, 570, 320, frames=[1, 2])]
 for m, (mx, my) in enumerate(MARKS, 1):
     mark = clip("c7_mark%d" % m, m + 1, [shapes(boxed(-15, -9, 30, 18, "#a8c0cc", "mark", 7, "#202020"), 1)]
                 + [shapes(boxed(-15, -9, 30, 18, "#20303a", "cracked", 6), f) for f in range(2, m + 2)])
     sk_tl.append(child("p%d" % m, mark, mx, my, frames=[1, 3]))
-sk_tl += [child("barst1", crack38, 470, 320, frames=[1, 2]), child("barst2", crack38, 570, 320, frames=[1, 2]),
-          child("steen1", stone38, 470, 320, frames=[1, 2]), child("steen2", stone38, 570, 320, frames=[1, 2]),
-          child("vrouw", skater, -150, 380, frames=[1, 2]), child("vis", vis, 600, 110, frames=[2, 3])]
+sk_tl += [child("vrouw", skater, -150, 380, frames=[1, 2]), child("vis", vis, 600, 110, frames=[2, 3])]
 clip("c7_skating", 3, sk_tl)
 
 # Scenes 41, 42, 43: the vases close up; 44: the hidden symbol
@@ -476,7 +478,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     14: [("d1", "c7_slideFar", 300, 330, {}), ("d2", "c7_wayTo8", 30, 140, {}), ("d7", "c7_branch", 180, 410, {}),
          ("d28", "c7_snowmanFar", 560, 200, {}), ("d10", "c7_hail14", 0, 0, {})],
     15: [("d1", "c7_wellTop", 0, 0, {})],
-    16: [("d3", "c7_chest", 600, 60, {}), ("d7", "c7_twig", 600, 180, {}), ("d30", "c7_houseAbove", 440, 430, {}),
+    16: [("d3", "c7_chest", 586, 60, {}), ("d7", "c7_twig", 586, 180, {}), ("d30", "c7_houseAbove", 440, 430, {}),
          ("d49", "c7_background", 0, 460, {})],
     17: [("d2", "c7_houseAbove", 440, 430, {}), ("d49", "c7_background", 0, 460, {})],
     20: [("d1", "c7_window", 0, 0, {}), ("d10", "c7_hail20", 0, 0, {})],
@@ -490,7 +492,7 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     31: [("d1", "c7_squirrel", 250, 300, {})],
     32: [("d49", "c7_background", 0, 44, {}), ("d1", "c7_brother", 250, 60, {})],
     33: [("d49", "c7_background", 0, 44, {}), ("d1", "c7_hole", 0, 0, {})],
-    37: [("d1", "c7_slide", 60, 40, {"scaleX": 0.7, "scaleY": 0.7})],
+    37: [("d1", "c7_slide", 60, 40, {"scaleX": 0.65, "scaleY": 0.65})],
     38: [("d1", "c7_skating", 0, 0, {})],
     41: [("d1", "c7_vaseClose41", 0, 0, {})],
     42: [("d1", "c7_vaseClose42", 0, 0, {})],
