@@ -21,6 +21,17 @@ amb::ShellClasses gameClasses() {
   return classes;
 }
 
+namespace {
+
+// What every layer's code needs of the packs.
+void requireAll(rt::PackValidator& validator) {
+  amb::requireShellSymbols(validator);
+  amb::requireMenuSymbols(validator);
+  amb::requireEngineSymbols(validator);
+}
+
+}  // namespace
+
 std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& error) {
   std::unique_ptr<Game> g(new Game());
   g->options_ = options;
@@ -38,6 +49,16 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
   for (const std::string& dir : options.assets) {
     if (auto err = lib.loadPack(dir)) {
       error = err->message;
+      return nullptr;
+    }
+  }
+  // A symbol the code needs that the packs make of another kind (a sound
+  // where a clip belongs) would fail where it is used: the packs are refused.
+  {
+    rt::PackValidator validator(lib);
+    requireAll(validator);
+    if (auto wrong = validator.wrongKind()) {
+      error = *wrong;
       return nullptr;
     }
   }
@@ -74,11 +95,15 @@ void Game::startMain() {
 
 void Game::stopMain() { main_.reset(); }
 
+bool Game::closeMain() {
+  const bool wrote = main_ && main_->writePendingSave();
+  main_.reset();
+  return wrote;
+}
+
 std::vector<std::string> Game::packFaults() const {
   rt::PackValidator validator(runtime_->library());
-  amb::requireShellSymbols(validator);
-  amb::requireMenuSymbols(validator);
-  amb::requireEngineSymbols(validator);
+  requireAll(validator);
   std::vector<std::string> faults = validator.run();
   for (std::string& f : amb::frescoFaults(runtime_->library())) faults.push_back(std::move(f));
   for (std::string& f : amb::progressClipFaults(runtime_->library())) faults.push_back(std::move(f));

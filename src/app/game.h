@@ -50,9 +50,13 @@ public:
 
   // Creates Main (the preloader shows; the record is read from the store).
   void startMain();
-  // Ends Main as a closed program does: pending writes are dropped and
-  // nothing is written on the way out.
+  // Ends Main as a killed program would: pending writes are dropped and
+  // nothing is written on the way out (the play script's `restart`).
   void stopMain();
+  // Ends Main as a closed program does (window closed, SIGTERM, SIGINT): a
+  // delayed write still waiting is done first; nothing else is written.
+  // True when that write was done.
+  bool closeMain();
 
   rt::Runtime& runtime() { return *runtime_; }
   bool hasMain() const { return main_ != nullptr; }

@@ -334,10 +334,10 @@ void Manager::saveGame() {
 
 void Manager::handOver() { saveGame(); }
 
-// Main merges write requests and writes one second after the last one, so
-// asking now gives the write one second after the event.
+// The write comes one second after the event (sooner when another write
+// moment comes first); a request while one waits shares its write.
 void Manager::savingProgress() {
-  if (main && !removed_) main->saveToDisk();
+  if (main && !removed_) main->saveToDiskSoon();
 }
 
 // ---------------------------------------------------------------------------

@@ -146,6 +146,9 @@ public:
   void setFrame(rt::Clip* item, int num, int pos = -1);
   void setFrame(const rt::ClipPtr& item, int num, int pos = -1) { setFrame(item.get(), num, pos); }
   void setOtherFrame(int itemNum, int num, int pos = -1, int secondPos = -1);
+  // Takes an item off the scene for this visit: off the display and out of
+  // the hit order, its item state unchanged.
+  void takeOffItem(int itemNum);
   void makeTxt(const std::string& txt = "???", double placeX = 400, double placeY = 20, double time = 2);
   // The item state at (position, item), or nothing outside the table.
   bool stateInTable(int pos, int item) const;

@@ -113,6 +113,14 @@ void Manager::destroyItem(rt::Clip* item) {
   if (stateInTable(currentPos, num) && itemState(currentPos, num) > -2) setState(currentPos, num, -1);
 }
 
+void Manager::takeOffItem(int num) {
+  if (num < 0 || num >= kItemSlots) return;
+  rt::ClipPtr item = itemArray[static_cast<std::size_t>(num)];
+  if (!item) return;
+  itemArray[static_cast<std::size_t>(num)].reset();
+  if (rt::Container* p = item->parent()) p->removeChild(item.get());
+}
+
 // ---------------------------------------------------------------------------
 // Hit order and router
 

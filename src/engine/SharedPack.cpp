@@ -12,15 +12,15 @@ namespace amb {
 
 void requireSharedObjectSymbols(rt::PackValidator& v) {
   const std::string bubble = "the thought bubble";
-  v.requireSymbol("wolkjeMC", bubble);
+  v.requireSymbol("wolkjeMC", bubble, rt::SymbolKind::Clip);
   for (const char* c : {"stip1", "stip2", "stip3", "stip4", "wolk", "plaatje"}) v.requireChild("wolkjeMC", c, bubble);
   v.requireChild("lijstjeMC", "binnen", "the achievement notice");
-  v.requireSymbol("lightMC", "the fresco's light sparks");
-  for (const char* s : {"flareMC", "crackMC", "flashMC", "flashBlackMC"}) v.requireSymbol(s, "overlays");
+  v.requireSymbol("lightMC", "the fresco's light sparks", rt::SymbolKind::Clip);
+  for (const char* s : {"flareMC", "crackMC", "flashMC", "flashBlackMC"}) v.requireSymbol(s, "overlays", rt::SymbolKind::Picture);
   for (const char* s : {"particlePluisje", "particleWhiteCircle", "particleWhiteSmoke", "particleHaar", "particleNoot",
                         "particleNoot2"})
-    v.requireSymbol(s, "particles");
-  for (const LoopClipClass& c : loopClipClasses()) v.requireSymbol(c.name, "ambient loop clips");
+    v.requireSymbol(s, "particles", rt::SymbolKind::Picture);
+  for (const LoopClipClass& c : loopClipClasses()) v.requireSymbol(c.name, "ambient loop clips", rt::SymbolKind::Clip);
   std::vector<std::string> sounds = {
       "ballon", "pop3", "twinkle", "cube_suck", "glow1", "glow2", "shine", "chain_rattle", "fire_woosh",
       "event_complete", "houder_open", "houder_close", "cube_shine", "spirit", "rattle", "levelIntro1",
@@ -31,7 +31,7 @@ void requireSharedObjectSymbols(rt::PackValidator& v) {
     sounds.push_back("music" + std::to_string(n));
     sounds.push_back("ambient" + std::to_string(n));
   }
-  for (const std::string& s : sounds) v.requireSymbol(s + "MC", "sounds of the shared objects");
+  for (const std::string& s : sounds) v.requireSymbol(s + "MC", "sounds of the shared objects", rt::SymbolKind::Sound);
 }
 
 std::vector<std::string> frescoFaults(const rt::SymbolLibrary& library) {
@@ -79,6 +79,95 @@ const std::vector<ProgressClip>& progressClips() {
       r.push_back({n, m.scene, m.picture, "", 0, needs});
     }
     // Rows of the chapters themselves follow here.
+    // Chapter 2: the items whose frames are the puzzles' states, and the children its steps need.
+    r.push_back({2, 2, 1, "", 0, {"kikker", "riem"}, 12});         // the man outside: his frog
+    r.push_back({2, 3, 43, "", 0, {"poort"}});                     // the way to the lake path
+    r.push_back({2, 9, 5, "", 0, {"cube"}, 6});                    // the final chest
+    r.push_back({2, 14, 1, "", 0, {}, 4});                         // the cupboard
+    r.push_back({2, 21, 1, "", 0, {}, 2});                         // the frog-jump board
+    r.push_back({2, 22, 1, "", 0, {"schijf1", "schijf2"}, 2});     // the discs
+    r.push_back({2, 24, 1, "", 0, {"kikker"}, 3});                 // the pairs board
+    r.push_back({2, 25, 1, "", 0, {}, 3});                         // the key cup
+    r.push_back({2, 27, 1, "", 0, {"gezicht", "riem"}, 11});       // the mouth man
+    r.push_back({2, 27, 1, "gezicht", 0, {}, 4});                  // his face's swallow
+    r.push_back({2, 28, 1, "", 0, {"kikker", "armL", "armR", "hoofd.ogen"}, 5});  // the woman
+    r.push_back({2, 28, 1, "kikker", 0, {}, 6});                   // her frog: one frame per pattern reached
+    r.push_back({2, 29, 1, "", 0, {"cup"}, 8});                    // the swallower
+    r.push_back({2, 29, 1, "hoofd", 0, {}, 5});                    // his head's swallow
+    r.push_back({2, 42, 1, "", 0, {}, 5});                         // the frog pot
+    r.push_back({2, 43, 1, "", 0, {"belt"}, 2});                   // the belt on its hook
+    r.push_back({2, 46, 1, "", 0, {"kom", "kaars"}, 2});           // the table
+    // Chapter 4: the frames its puzzles step through and the children they wait on (the memory's
+    // first step shows binnen1's frame 2; the rabbit's fly seen from 5 is clicked to go on).
+    for (const ProgressClip& c : std::vector<ProgressClip>{
+             {4, 8, 9, "binnen1", 0, {}, 2},
+             {4, 8, 1, "", 0, {"cube"}, 9},
+             {4, 21, 1, "", 0, {}, 9},
+             {4, 8, 35, "", 0, {}, 3},
+             {4, 22, 1, "", 0, {"d1", "d2", "d3", "d4"}},
+             {4, 23, 1, "", 0, {}, 6},
+             {4, 24, 1, "", 0, {"vleugels", "luik", "vlak"}, 5},
+             {4, 27, 1, "", 0, {"slide", "p1", "p2", "p3", "schep"}, 4},
+             {4, 28, 1, "", 0, {"worm"}, 3},
+             {4, 29, 1, "", 0, {}, 6},
+             {4, 5, 31, "", 0, {"fly"}, 8},
+             {4, 31, 1, "", 0, {"hartje"}, 8},
+             {4, 13, 3, "", 0, {}, 8},
+             {4, 30, 1, "", 0, {"hartje"}, 8},
+             {4, 36, 1, "", 0, {"vogel", "steen", "hartje"}, 10},
+             {4, 36, 1, "vogel", 0, {}, 2},
+             {4, 33, 1, "", 0, {}, 3},
+             {4, 40, 1, "", 0, {"kreeft"}, 4},
+             {4, 40, 1, "kreeft", 0, {}, 4},
+         })
+      r.push_back(c);
+    // Chapter 3: the ways through the two gates; the insect man's plate, cup
+    // and bowl (the gnats come only when all three show their sweet), his
+    // gnats (clearing them leads to the seed) and the seed; the nest's holes
+    // and honey; the hole's second treasure (the way to the chest); the bell
+    // jar's glass (up and down are read from it); the window's flower (taken
+    // back for the grave); the birch's tapping place; the lice woman's arm;
+    // the cut head with its ear; the wheel's disc, parts and vase; the axe by
+    // the snail wood; the grave's places, plaque and cube.
+    const std::vector<ProgressClip> chapter3 = {
+        {3, 2, 43, "", 0, {"poort"}},
+        {3, 3, 43, "", 0, {"poort"}},
+        {3, 31, 1, "", 0, {"bord", "beker", "bakje", "vliegen", "zaadje", "hoofdVlak"}, 10},
+        {3, 22, 1, "", 0, {"g1", "g2", "g3", "g4", "g5", "g6", "g7", "honing"}, 3},
+        {3, 29, 1, "", 0, {"schat2"}, 6},
+        {3, 37, 1, "", 0, {"stolp"}, 7},
+        {3, 16, 6, "", 0, {"bloem"}, 4},
+        {3, 33, 1, "", 0, {"vlak"}, 9},
+        {3, 25, 1, "", 0, {"arm"}, 3},
+        {3, 25, 1, "arm", 0, {}, 4},
+        {3, 40, 1, "", 0, {"hoofd", "hoofd.oor", "hoofd.vlak"}, 2},
+        {3, 40, 1, "hoofd", 0, {}, 7},
+        {3, 42, 1, "", 0, {"schijf", "deel1", "deel2", "deel3", "vaas"}, 10},
+        {3, 42, 1, "deel1", 0, {}, 4},
+        {3, 43, 1, "", 0, {"mes"}, 3},
+        {3, 24, 1, "", 0, {"p1", "p2", "p3", "p4"}, 3},
+        {3, 45, 1, "", 0, {"vaas1", "vaas2", "vaas3", "cube"}, 6},
+        {3, 46, 1, "", 0, {"vaas1", "vaas2", "vaas3", "plaquette"}, 6},
+        {3, 47, 1, "", 0, {}, 10},
+    };
+    r.insert(r.end(), chapter3.begin(), chapter3.end());
+    // Chapter 5: the board's levels and points, the field's grid, clues and shapes, the ring of
+    // boils, and the parts the cow, the table, the father, the toilet, the small table, the burger
+    // and the two gates lead on through.
+    r.push_back({5, 38, 1, "", 0, {"bodem", "p10", "p11", "p20", "p21", "p22", "p23", "p30", "p31"}, 25});
+    r.push_back({5, 38, 1, "p31", 0, {}, 4});
+    r.push_back({5, 34, 1, "", 0, {"p0", "p55", "a0", "a5", "b0", "b5", "v1", "v4"}, 21});
+    r.push_back({5, 34, 1, "a0", 0, {"overlay"}, 7});
+    r.push_back({5, 22, 1, "", 0, {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10", "p11", "p12"}, 26});
+    r.push_back({5, 22, 1, "p12", 0, {"rondje"}, 13});
+    r.push_back({5, 33, 1, "", 0, {"kop", "uier", "bak", "zweren"}, 4});
+    r.push_back({5, 26, 1, "", 0, {"bord"}});
+    r.push_back({5, 26, 3, "verband", 0, {}, 6});
+    r.push_back({5, 47, 1, "", 0, {"vlak"}, 4});
+    r.push_back({5, 40, 1, "", 0, {"mes", "papier"}, 2});
+    r.push_back({5, 49, 1, "", 0, {"d1", "d2", "d3", "d4", "d5", "d6"}, 8});
+    r.push_back({5, 2, 43, "", 0, {"poort"}, 10});
+    r.push_back({5, 3, 43, "", 0, {"poort"}, 10});
     // Chapter 7: the frames its puzzles step through and the children they wait on. The
     // skater's cracks rest at frame 1 and run long enough to be judged 1.6 s after they start;
     // the maker's ball must melt to frame 15 for the maker to start over.

@@ -50,10 +50,10 @@ void requireMenuSymbols(rt::PackValidator& v) {
   for (const char* c : {"tirrBut", "ulvanBut", "pemmetBut"}) v.requireChild("infoMenu", c, "the credits' links");
   for (const char* c : {"woord1", "woord2", "woord3", "knop", "boot"})
     v.requireChild("introScene", c, "the opening cutscene");
-  v.requireSymbol("adultScreen", "the notice screen");
+  v.requireSymbol("adultScreen", "the notice screen", rt::SymbolKind::Clip);
   v.requireChild("introScreen", "knop", "the title card");
   for (const char* s : {"menuSelect", "levelIntro2", "rowboat", "introVoice1", "introVoice2", "introVoice3"})
-    v.requireSymbol(std::string(s) + "MC", "a sound of the menus");
+    v.requireSymbol(std::string(s) + "MC", "a sound of the menus", rt::SymbolKind::Sound);
 }
 
 }  // namespace amb

@@ -73,20 +73,71 @@ std::optional<std::string> readFile(const std::string& path) {
   return out;
 }
 
-bool writeFileAtomic(const std::string& path, const std::string& data) {
-  if (path.empty() || path.back() == '/') return false;
+std::optional<std::string> readRegularFile(const std::string& path, int* error) {
+  auto failed = [error](int e) -> std::optional<std::string> {
+    if (error) *error = e;
+    return std::nullopt;
+  };
+  // Without O_NONBLOCK opening a FIFO waits for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return failed(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int e = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+    ::close(fd);
+    return failed(e);
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::string out;
+  if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      ::close(fd);
+      return failed(e);
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (error) *error = 0;
+  return out;
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& data, int* error) {
+  int ignored = 0;
+  int& err = error ? *error : ignored;
+  err = 0;
+  if (path.empty() || path.back() == '/') {
+    err = EISDIR;
+    return false;
+  }
   // mkstemp picks a name no other writer uses, in the target's own folder so
   // that the rename cannot cross file systems.
   std::string tmpl = path + ".tmp.XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    err = errno;
+    return false;
+  }
   const std::string tmp(name.data());
 
   bool ok = writeAll(fd, data.data(), data.size()) && fsyncRetrying(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
   if (!ok) {
     ::unlink(tmp.c_str());
     return false;
@@ -115,7 +166,7 @@ bool moveFile(const std::string& from, const std::string& to) {
 }
 
 bool copyFile(const std::string& from, const std::string& to) {
-  auto data = readFile(from);
+  auto data = readRegularFile(from);
   if (!data) return false;
   return writeFileAtomic(to, *data);
 }

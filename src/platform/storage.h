@@ -8,10 +8,15 @@ namespace rt {
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
+// The whole file when it is a regular file, else nothing: a FIFO, a device
+// or a folder is opened without blocking and refused (errno-style `error`
+// ENODEV for such a file, else the error of the failed call).
+std::optional<std::string> readRegularFile(const std::string& path, int* error = nullptr);
 // Writes atomically: a temporary file in the same folder, flushed and synced,
 // renamed over the target, the folder synced. False on any failure (the old
-// file is then untouched).
-bool writeFileAtomic(const std::string& path, const std::string& data);
+// file is then untouched); `error` gets the errno of the step that failed.
+// The temporary file is named <path>.tmp.XXXXXX.
+bool writeFileAtomic(const std::string& path, const std::string& data, int* error = nullptr);
 // Creates the folder and its parents; true when it exists afterwards.
 bool makeFolders(const std::string& path);
 bool fileExists(const std::string& path);

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/png.h"
 #include "platform/storage.h"
 
 namespace rt {
@@ -209,8 +212,18 @@ std::shared_ptr<ClipSymbol> parseClip(const std::string& name, const json& j) {
   allowKeys(j, {"kind", "frames", "timeline", "scripts", "mask", "note"}, "a clip");
   auto c = std::make_shared<ClipSymbol>();
   c->name = name;
-  c->frames = j.contains("frames") ? whole(j["frames"], "frames") : 1;
-  if (c->frames < 1 || c->frames > 100000) refuse("a clip needs 1 to 100000 frames");
+  // The frame count sizes what the timeline makes per frame: a fixed limit.
+  constexpr double kMaxFrames = 100000;
+  if (j.contains("frames")) {
+    const double n = num(j["frames"], "frames");
+    if (n != std::floor(n) || n < 1) refuse("'frames' must be a whole number of 1 or more");
+    if (n > kMaxFrames) {
+      char count[32];
+      std::snprintf(count, sizeof count, "%.0f", n);
+      refuse(std::string("has ") + count + " frames, more than the 100000 a clip may have");
+    }
+    c->frames = static_cast<int>(n);
+  }
   if (j.contains("timeline")) {
     if (!j["timeline"].is_array()) refuse("'timeline' must be a list");
     for (const json& ej : j["timeline"]) {
@@ -317,21 +330,57 @@ std::string packPath(const std::string& folder, const json& j, const char* key) 
   return (fs::path(folder) / p).lexically_normal().string();
 }
 
-// Reads the size of a PNG file from its header; refuses anything else.
+// Checks a PNG file in full (its chunks, CRCs and all its image data) and
+// reads its size; refuses anything that would fail when drawn.
 void pngSize(const std::string& path, double& w, double& h) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char hdr[24];
-  if (!in.read(reinterpret_cast<char*>(hdr), sizeof hdr)) refuse("image '" + path + "' cannot be read");
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (std::memcmp(hdr, sig, 8) != 0 || std::memcmp(hdr + 12, "IHDR", 4) != 0)
-    refuse("image '" + path + "' is not a PNG file");
-  auto be = [&](int o) {
-    return (static_cast<unsigned>(hdr[o]) << 24) | (static_cast<unsigned>(hdr[o + 1]) << 16) |
-           (static_cast<unsigned>(hdr[o + 2]) << 8) | hdr[o + 3];
+  constexpr std::size_t kMaxFile = 256u << 20;
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (!ec && size > kMaxFile) refuse("image '" + path + "' is larger than 256 MB");
+  const auto bytes = readRegularFile(path);
+  if (!bytes) refuse("image '" + path + "' cannot be read");
+  PngInfo info;
+  if (auto why = checkPng(*bytes, info, 16384)) refuse("image '" + path + "': " + *why);
+  w = info.width;
+  h = info.height;
+}
+
+// A clip that contains itself, directly or through other clips, could never
+// be made whole. Looks from each of `starts` through the clips of `lib`;
+// answers the first such clip's source and the path that closes the loop.
+std::optional<PackError> containmentLoop(const SymbolLibrary& lib, const std::vector<std::string>& starts) {
+  std::map<std::string, int, std::less<>> state;  // 1 on the path, 2 done
+  std::vector<std::string> path;
+  std::function<bool(const std::string&)> visit = [&](const std::string& n) -> bool {
+    auto c = lib.clip(n);
+    if (!c) return false;
+    int& s = state[n];
+    if (s == 2) return false;
+    if (s == 1) {
+      path.push_back(n);
+      return true;
+    }
+    s = 1;
+    path.push_back(n);
+    for (const auto& e : c->entries)
+      if (e.kind == TimelineEntry::Kind::Child && visit(e.symbol)) return true;
+    path.pop_back();
+    state[n] = 2;
+    return false;
   };
-  w = be(16);
-  h = be(20);
-  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) refuse("image '" + path + "' has an unusable size");
+  for (const std::string& start : starts) {
+    if (!visit(start)) continue;
+    // The path ends where the loop closes; name the loop from its first clip.
+    const std::string& closing = path.back();
+    std::size_t from = 0;
+    while (path[from] != closing) ++from;
+    std::string loop;
+    for (std::size_t i = from; i < path.size(); ++i) loop += (i > from ? " > " : "") + path[i];
+    auto c = lib.clip(closing);
+    const std::string what = path.size() - from == 2 ? "contains itself" : "contains itself through other clips";
+    return PackError{c->source + ": symbol '" + closing + "' " + what + " (" + loop + ")"};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -447,6 +496,9 @@ std::optional<PackError> SymbolLibrary::loadManifestText(std::string_view text, 
         return PackError{sourceName + ": symbol '" + n + "': text '" + e.name + "' uses unknown font '" +
                          e.text.fontSymbol + "'"};
     }
+  std::vector<std::string> fresh;
+  for (const auto& [n, c] : in.clips) fresh.push_back(n);
+  if (auto loop = containmentLoop(probe, fresh)) return loop;
   merge(std::move(in));
   return std::nullopt;
 }
@@ -493,6 +545,9 @@ std::optional<PackError> SymbolLibrary::loadPack(const std::string& folder) {
         return PackError{c->source + ": symbol '" + n + "': text '" + e.name + "' uses unknown font '" +
                          e.text.fontSymbol + "'"};
     }
+  std::vector<std::string> fresh;
+  for (const auto& [n, c] : all.clips) fresh.push_back(n);
+  if (auto loop = containmentLoop(probe, fresh)) return loop;
   merge(std::move(all));
   folders_.push_back(folder);
   return std::nullopt;

@@ -2,12 +2,54 @@
 
 namespace rt {
 
-void PackValidator::requireSymbol(std::string symbol, std::string why) {
-  reqs_.push_back({std::move(symbol), {}, std::move(why)});
+void PackValidator::requireSymbol(std::string symbol, std::string why, SymbolKind kind) {
+  reqs_.push_back({std::move(symbol), {}, std::move(why), kind});
 }
 
 void PackValidator::requireChild(std::string symbol, std::string child, std::string why) {
-  reqs_.push_back({std::move(symbol), std::move(child), std::move(why)});
+  reqs_.push_back({std::move(symbol), std::move(child), std::move(why), SymbolKind::Clip});
+}
+
+namespace {
+
+const char* kindName(SymbolKind k) {
+  switch (k) {
+    case SymbolKind::Clip: return "a clip";
+    case SymbolKind::Bitmap: return "a bitmap";
+    case SymbolKind::Sound: return "a sound";
+    case SymbolKind::Font: return "a font";
+    case SymbolKind::Picture: return "a clip or a bitmap";
+    case SymbolKind::Any: break;
+  }
+  return "a symbol";
+}
+
+}  // namespace
+
+std::optional<std::string> PackValidator::wrongKind() const {
+  for (const auto& r : reqs_) {
+    if (r.kind == SymbolKind::Any || !lib_.has(r.symbol)) continue;
+    SymbolKind is = SymbolKind::Any;
+    std::string source;
+    if (auto c = lib_.clip(r.symbol)) {
+      is = SymbolKind::Clip;
+      source = c->source;
+    } else if (const BitmapSymbol* b = lib_.bitmap(r.symbol)) {
+      is = SymbolKind::Bitmap;
+      source = b->source;
+    } else if (const SoundSymbol* s = lib_.sound(r.symbol)) {
+      is = SymbolKind::Sound;
+      source = s->source;
+    } else if (const FontSymbol* f = lib_.font(r.symbol)) {
+      is = SymbolKind::Font;
+      source = f->source;
+    }
+    const bool fits = is == r.kind || (r.kind == SymbolKind::Picture && (is == SymbolKind::Clip || is == SymbolKind::Bitmap));
+    if (fits) continue;
+    return source + ": symbol '" + r.symbol + "' is " + kindName(is) + ", but the game needs " + kindName(r.kind) +
+           " (" + r.why + ")";
+  }
+  return std::nullopt;
 }
 
 bool symbolHasChild(const ClipSymbol& c, const std::string& child) {

@@ -55,7 +55,9 @@ Main::Main(MainOptions options)
   // The store: the desktop file on code 0, the stored object elsewhere.
   if (!options.saveDir.empty()) {
     std::filesystem::path dir(options.saveDir);
-    store_ = std::make_unique<RecordStore>((dir / (onMobile == 0 ? "saveGame.sav" : gameName)).string());
+    store_ = std::make_unique<RecordStore>((dir / (onMobile == 0 ? "saveGame.sav" : gameName)).string(),
+                                           RecordLimits{}, std::move(options.writeFile));
+    store_->removeStaleTemporaries();
     RecordStore::Loaded loaded = store_->load();
     hasStoredRecord_ = loaded.status == DecodedRecord::Status::Ok;
     if (hasStoredRecord_) stored_ = std::move(loaded.record);
@@ -210,6 +212,7 @@ void Main::update() {
     --talkTime_;
     if (talkTime_ == 0) closeTalking();
   }
+  tellSaveFailure();
 }
 
 // ---------------------------------------------------------------------------
@@ -595,16 +598,49 @@ void Main::saveGame(int chapter, const rt::Value& itemStates, const rt::Value& c
   progressArray.set(8, chapter);
 }
 
-void Main::saveToDisk() {
-  if (!gameLoaded_) return;
+bool Main::saveToDisk() {
+  if (!gameLoaded_) return false;
   saveTimer_.kill();
-  saveTimer_ = R().tweens().delayedCall(nullptr, kSaveDelay, life_.guard([this] { writeRecord(); }));
+  return writeRecord();
 }
 
-void Main::writeRecord() {
-  if (!store_) return;
+void Main::saveToDiskSoon() {
+  if (!gameLoaded_ || saveTimer_.active()) return;
+  saveTimer_ = R().tweens().delayedCall(nullptr, kSaveDelay, life_.guard([this] {
+    saveTimer_ = {};
+    writeRecord();
+  }));
+}
+
+bool Main::writePendingSave() {
+  if (!saveTimer_.active()) return false;
+  saveTimer_.kill();
+  return writeRecord();
+}
+
+bool Main::writeRecord() {
+  if (!store_) return false;
   SavedRecord r{levelsArray, extraArray, inventArray, progressArray, settingArray};
-  store_->write(encodeRecord(r));
+  if (store_->write(encodeRecord(r))) {
+    saveFailureTold_ = false;
+    saveFailureNotice_.clear();
+    return true;
+  }
+  // The old file stays; the next write moment tries again. The player is
+  // told once, until a write succeeds again.
+  if (!saveFailureTold_) {
+    saveFailureTold_ = true;
+    saveFailureNotice_ = saveFailureSentence(store_->lastWriteError());
+    tellSaveFailure();
+  }
+  return false;
+}
+
+void Main::tellSaveFailure() {
+  // A screen change closes the talking bar: the line waits for its fade.
+  if (saveFailureNotice_.empty() || blackScreen_ || !started_) return;
+  openTalking(saveFailureNotice_);
+  saveFailureNotice_.clear();
 }
 
 bool Main::winAchievement(int number) {
@@ -617,7 +653,7 @@ bool Main::winAchievement(int number) {
   auto i = static_cast<std::size_t>(number);
   if (flags.get(i).truthy()) return false;
   flags.set(i, 1);
-  saveToDisk();
+  saveToDiskSoon();
   trackThis(1, "win achievement", number);
   return true;
 }

@@ -7,7 +7,8 @@
 // What the rest of the game uses of it:
 //  - screens and pop-ups: openScreen, openMenu, closeMenu;
 //  - the record: progressArray, settingArray (read and written in place),
-//    resetGame, saveGame, saveToDisk, winAchievement;
+//    resetGame, saveGame, saveToDisk (now), saveToDiskSoon (one second
+//    later), winAchievement;
 //  - spoken lines: openTalking, closeTalking, runningTalking();
 //  - fields: languageNum, high_performance, testingMode, onMobile, chinese,
 //    gameID, mouseX(), mouseY(), the link tables, menuClass(), languageClass();
@@ -47,6 +48,9 @@ struct MainOptions {
   std::string saveDir;
   // The classes of the screens, pop-ups and menu kit.
   ShellClasses classes = ShellClasses::standIns();
+  // How the store writes its file (empty: atomically to disk). Tests give
+  // one that fails as a full disk would.
+  RecordStore::FileWriter writeFile;
 };
 
 class Main {
@@ -89,13 +93,21 @@ public:
   // entry alone) and records the chapter as the last saved. No write.
   void saveGame(int chapter, const rt::Value& itemStates = rt::Value(-1), const rt::Value& chapterStates = rt::Value(-1),
                 const rt::Value& inventory = rt::Value(-1));
-  // Requests a write of the whole record to the store. Requests within one
-  // second are merged: the write follows the last request by one second,
-  // so callers that write "one second after" something call it at once.
-  // Before the load has run it does nothing.
-  void saveToDisk();
-  // Whether a requested write is still waiting.
+  // Writes the whole record to the store now, before it returns; a delayed
+  // write still waiting is part of it and is dropped. Before the load has
+  // run it does nothing. True when the record reached the store.
+  bool saveToDisk();
+  // Writes the whole record one second after this request. Requests made
+  // while one waits share its write, so a write never comes later than one
+  // second after the earliest request still waiting. Before the load has
+  // run it does nothing.
+  void saveToDiskSoon();
+  // Whether a delayed write is still waiting.
   bool savePending() const { return saveTimer_.active(); }
+  // The program is being closed: a delayed write still waiting is done now.
+  // Nothing else is written (a setting changed since the last write reaches
+  // the store only with a write of its own moment). True when it wrote.
+  bool writePendingSave();
   // Takes the stored record (once) and starts the game.
   void loadFromDisk();
   // Marks achievement 0 to 49 won; false when it was won already (or out of range).
@@ -167,7 +179,8 @@ private:
   bool backKey();
   void deactivate();
   void activate();
-  void writeRecord();
+  bool writeRecord();
+  void tellSaveFailure();
   void raise(rt::DisplayObject* o);
   rt::DisplayPtr makeBlackLayer(double alpha);
   ScreenPtr buildScreen(int number, int argument);
@@ -189,6 +202,9 @@ private:
   bool hasStoredRecord_ = false;
   DecodedRecord stored_;
   rt::TweenHandle saveTimer_;
+  // A failed write is told once, in the talking bar, until a write succeeds.
+  bool saveFailureTold_ = false;
+  std::string saveFailureNotice_;  // waiting for the screen fade to end
 
   ScreenPtr runningLevel_;
   int screenNum_ = -1;

@@ -1,6 +1,8 @@
 #include "shell/SavedRecord.h"
 
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
+#include "platform/checksum.h"
 #include "platform/runtime.h"
 #include "platform/storage.h"
 
@@ -33,14 +37,17 @@ rt::Value zeros(std::size_t n) { return rt::Value::fromList(rt::Value::List(n));
 // ---------------------------------------------------------------------------
 // Fresh shapes
 
-rt::Value SavedRecord::freshTable() {
+rt::Value SavedRecord::freshTable() { return freshTable(kPositions, kItems); }
+
+rt::Value SavedRecord::freshTable(int positions, int items) {
   rt::Value t = rt::Value::list();
-  t.items()->reserve(kPositions);
-  for (int r = 0; r < kPositions; ++r) t.push(zeros(kItems));
+  t.items()->reserve(static_cast<std::size_t>(positions));
+  for (int r = 0; r < positions; ++r) t.push(zeros(static_cast<std::size_t>(items)));
   return t;
 }
 
 rt::Value SavedRecord::freshInventory() { return zeros(kInventory); }
+rt::Value SavedRecord::freshInventory(int size) { return zeros(static_cast<std::size_t>(size)); }
 rt::Value SavedRecord::freshProgress() { return zeros(kProgress); }
 
 rt::Value SavedRecord::freshSettings() { return rt::Value::list(kSettings, rt::Value(-1)); }
@@ -67,7 +74,7 @@ namespace {
 
 class Writer {
 public:
-  explicit Writer(int maxDepth) : maxDepth_(maxDepth) { buf_.resize(512 * 1024); }
+  explicit Writer(int maxDepth) : maxDepth_(maxDepth) { buf_.resize(64 * 1024); }
 
   void put(char c) {
     if (pos_ == buf_.size()) buf_.resize(buf_.size() * 2);
@@ -83,6 +90,7 @@ public:
     buf_.resize(pos_);
     return std::move(buf_);
   }
+  std::string_view written() const { return std::string_view(buf_.data(), pos_); }
 
   void number(double v) {
     if (!std::isfinite(v)) {
@@ -192,7 +200,11 @@ std::string encodeRecord(const SavedRecord& r) {
   w.value(r.progressArray, 1);
   w.put(",\n\"settingArray\":");
   w.value(r.settingArray, 1);
-  w.put("}\n");
+  // The checksum covers the object as it reads without its own member.
+  const std::uint32_t crc = rt::crc32("}\n", rt::crc32(w.written()));
+  char member[48];
+  const int n = std::snprintf(member, sizeof member, ",\n\"%s\":\"crc32:%08x\"}\n", kChecksumKey, crc);
+  w.put(member, static_cast<std::size_t>(n));
   if (w.clipped > 0) traceLine("saved record: " + std::to_string(w.clipped) + " values too deep or not finite written as 0");
   return w.take();
 }
@@ -218,6 +230,10 @@ public:
   };
   std::map<std::string, Top, std::less<>> keys;
   std::string error;
+  // The checksum member: its text and the bytes it covers cut out.
+  bool hasChecksum = false;
+  std::string checksum;
+  std::size_t cutFrom = 0, cutTo = 0;
 
   bool read() {
     skipSpace();
@@ -228,23 +244,45 @@ public:
     if (p_ < end_ && *p_ == '}') {
       ++p_;
     } else {
+      std::size_t commaBefore = std::string::npos;  // of the member being read
+      bool checksumFirst = false;
       for (;;) {
         skipSpace();
+        const std::size_t keyStart = offset();
         std::string key;
         if (!string(&key)) return false;
         skipSpace();
         if (p_ == end_ || *p_ != ':') return fail("a key without a value");
         ++p_;
         skipSpace();
-        Top top;
-        top.isList = p_ < end_ && *p_ == '[';
-        if (!value(top.value, 1)) return false;
-        keys[key] = std::move(top);
+        if (key == kChecksumKey) {
+          if (hasChecksum) return fail("a second checksum");
+          hasChecksum = true;
+          if (!count() || !string(&checksum)) return fail("a checksum that is no text");
+          if (commaBefore != std::string::npos) {
+            cutFrom = commaBefore;
+            cutTo = offset();
+          } else {
+            cutFrom = keyStart;
+            checksumFirst = true;
+          }
+        } else {
+          Top top;
+          top.isList = p_ < end_ && *p_ == '[';
+          if (!value(top.value, 1)) return false;
+          keys[key] = std::move(top);
+        }
         skipSpace();
         if (p_ < end_ && *p_ == ',') {
+          commaBefore = offset();
           ++p_;
+          if (checksumFirst) {
+            cutTo = offset();
+            checksumFirst = false;
+          }
           continue;
         }
+        if (checksumFirst) cutTo = offset();
         if (p_ < end_ && *p_ == '}') {
           ++p_;
           break;
@@ -363,7 +401,7 @@ private:
         ++p_;
         out = rt::Value::list();
         rt::Value::List& items = *out.items();
-        if (depth == 3) items.reserve(SavedRecord::kItems);  // the rows of the tables
+        if (depth == 3) items.reserve(static_cast<std::size_t>(limits_.shape.items));  // the rows of the tables
         skipSpace();
         if (p_ < end_ && *p_ == ']') {
           ++p_;
@@ -445,6 +483,8 @@ bool onlyWhiteSpace(std::string_view s) {
 }
 
 struct Normaliser {
+  explicit Normaliser(const RecordShape& sh) : shape(sh) {}
+  RecordShape shape;
   int fixes = 0;
 
   double numberOr0(const rt::Value& v) {
@@ -465,13 +505,14 @@ struct Normaliser {
   }
 
   rt::Value row(const rt::Value& r, bool numbersOnly) {
+    const auto items = static_cast<std::size_t>(shape.items);
     if (!r.isList()) {
       ++fixes;
-      return zeros(SavedRecord::kItems);
+      return zeros(items);
     }
     rt::Value out = r;
-    if (out.size() > static_cast<std::size_t>(SavedRecord::kItems)) ++fixes;
-    out.items()->resize(SavedRecord::kItems);  // new slots are the number 0
+    if (out.size() > items) ++fixes;
+    out.items()->resize(items);  // new slots are the number 0
     if (numbersOnly) {
       for (auto& cell : *out.items())
         if (!cell.isNumber()) cell = rt::Value(numberOr0(cell));
@@ -480,32 +521,34 @@ struct Normaliser {
   }
 
   rt::Value tables(const rt::Value& t, bool numbersOnly) {
-    rt::Value out = sized(t, SavedRecord::kChapters, rt::Value(0));
+    const auto positions = static_cast<std::size_t>(shape.positions);
+    rt::Value out = sized(t, static_cast<std::size_t>(shape.chapters), rt::Value(0));
     for (auto& table : *out.items()) {
       if (!table.isList()) {
         if (!(table.isNumber() && table.num() == 0)) ++fixes;
-        table = SavedRecord::freshTable();
+        table = SavedRecord::freshTable(shape.positions, shape.items);
         continue;
       }
       rt::Value rows = table;
-      if (rows.size() > static_cast<std::size_t>(SavedRecord::kPositions)) {
-        rows.items()->resize(SavedRecord::kPositions);
+      if (rows.size() > positions) {
+        rows.items()->resize(positions);
         ++fixes;
       }
       for (auto& r : *rows.items()) r = row(r, numbersOnly);
-      while (rows.size() < static_cast<std::size_t>(SavedRecord::kPositions)) rows.push(zeros(SavedRecord::kItems));
+      while (rows.size() < positions) rows.push(zeros(static_cast<std::size_t>(shape.items)));
       table = rows;
     }
     return out;
   }
 
   rt::Value inventories(const rt::Value& v) {
+    const auto chapters = static_cast<std::size_t>(shape.chapters);
     rt::Value out = v;
-    if (out.size() > static_cast<std::size_t>(SavedRecord::kChapters)) {
-      out.items()->resize(SavedRecord::kChapters);
+    if (out.size() > chapters) {
+      out.items()->resize(chapters);
       ++fixes;
     }
-    while (out.size() < static_cast<std::size_t>(SavedRecord::kChapters)) out.push(SavedRecord::freshInventory());
+    while (out.size() < chapters) out.push(SavedRecord::freshInventory(shape.inventory));
     return out;
   }
 
@@ -553,15 +596,16 @@ DecodedRecord decodeRecord(std::string_view bytes, const RecordLimits& limits) {
   DecodedRecord d = decodeRecordParts(bytes, limits);
   // Fresh values where the bytes had none.
   SavedRecord& r = d.record;
+  const RecordShape& sh = limits.shape;
   if (!d.hasLevels || !d.hasExtra) {
     if (!d.hasLevels) r.levelsArray = rt::Value::list();
     if (!d.hasExtra) r.extraArray = rt::Value::list();
-    for (int c = 0; c < SavedRecord::kChapters; ++c) {
-      if (!d.hasLevels) r.levelsArray.push(SavedRecord::freshTable());
-      if (!d.hasExtra) r.extraArray.push(SavedRecord::freshTable());
+    for (int c = 0; c < sh.chapters; ++c) {
+      if (!d.hasLevels) r.levelsArray.push(SavedRecord::freshTable(sh.positions, sh.items));
+      if (!d.hasExtra) r.extraArray.push(SavedRecord::freshTable(sh.positions, sh.items));
     }
   }
-  if (!d.hasInvent) r.inventArray = rt::Value::list(SavedRecord::kChapters, SavedRecord::freshInventory());
+  if (!d.hasInvent) r.inventArray = rt::Value::list(static_cast<std::size_t>(sh.chapters), SavedRecord::freshInventory(sh.inventory));
   if (!d.hasProgress) r.progressArray = SavedRecord::freshProgress();
   if (!d.hasSettings) r.settingArray = SavedRecord::freshSettings();
   return d;
@@ -585,8 +629,19 @@ DecodedRecord decodeRecordParts(std::string_view bytes, const RecordLimits& limi
     d.error = reader.error;
     return d;
   }
+  if (reader.hasChecksum) {
+    const std::uint32_t crc =
+        rt::crc32(bytes.substr(reader.cutTo), rt::crc32(bytes.substr(0, reader.cutFrom)));
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "crc32:%08x", crc);
+    if (reader.checksum != expected) {
+      d.error = "the checksum does not match (damaged bytes)";
+      return d;
+    }
+    d.hasChecksum = true;
+  }
 
-  Normaliser n;
+  Normaliser n(limits.shape);
   auto take = [&](const char* key, bool& has) -> const rt::Value* {
     auto it = reader.keys.find(key);
     if (it == reader.keys.end()) return nullptr;
@@ -625,7 +680,56 @@ std::string utcStamp() {
 
 }  // namespace
 
-RecordStore::RecordStore(std::string path, RecordLimits limits) : path_(std::move(path)), limits_(limits) {}
+RecordStore::RecordStore(std::string path, RecordLimits limits, FileWriter writer)
+    : path_(std::move(path)), limits_(limits), writer_(std::move(writer)) {
+  if (!writer_)
+    writer_ = [](const std::string& file, const std::string& bytes, int& error) {
+      return rt::writeFileAtomic(file, bytes, &error);
+    };
+}
+
+namespace {
+
+// The six characters mkstemp puts in place of XXXXXX.
+bool mkstempSuffix(std::string_view s) {
+  if (s.size() != 6) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+int RecordStore::removeStaleTemporaries(double minAgeSeconds) const {
+  namespace fs = std::filesystem;
+  const fs::path file(path_);
+  const std::string base = file.filename().string();
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::string tmp = base + ".tmp.", bakTmp = base + ".bak.tmp", copyTmp = base + ".bak.tmp.tmp.";
+  auto ours = [&](const std::string& name) {
+    if (name == bakTmp) return true;
+    if (name.rfind(copyTmp, 0) == 0) return mkstempSuffix(std::string_view(name).substr(copyTmp.size()));
+    if (name.rfind(tmp, 0) == 0) return mkstempSuffix(std::string_view(name).substr(tmp.size()));
+    return false;
+  };
+  const auto now = fs::file_time_type::clock::now();
+  const auto minAge = std::chrono::duration_cast<fs::file_time_type::duration>(std::chrono::duration<double>(minAgeSeconds));
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!ours(name)) continue;
+    std::error_code fec;
+    if (!fs::is_regular_file(fs::symlink_status(it->path(), fec))) continue;  // never a link, a folder or a FIFO
+    const auto written = fs::last_write_time(it->path(), fec);
+    if (fec || now - written < minAge) continue;
+    if (fs::remove(it->path(), fec)) ++removed;
+  }
+  if (removed > 0)
+    traceLine("saved record: removed " + std::to_string(removed) + " temporary file(s) of interrupted writes in " +
+              folder.string());
+  return removed;
+}
 
 std::optional<std::string> RecordStore::moveAside(const std::string& file) const {
   std::string base = file + ".bad-" + utcStamp();
@@ -646,8 +750,15 @@ RecordStore::Loaded RecordStore::load() const {
     if (!ec && size > limits_.maxBytes) {
       why = "larger than " + std::to_string(limits_.maxBytes) + " bytes";
     } else {
-      bytes = rt::readFile(file);
-      if (!bytes) why = "cannot be read";
+      // Only a regular file is read: a FIFO, a device or a folder in its
+      // place counts as unreadable and is never opened for a blocking read.
+      int err = 0;
+      bytes = rt::readRegularFile(file, &err);
+      if (!bytes) why = err == ENODEV || err == EISDIR ? "not a regular file" : std::string("cannot be read: ") + std::strerror(err);
+      if (bytes && bytes->size() > limits_.maxBytes) {
+        why = "larger than " + std::to_string(limits_.maxBytes) + " bytes";
+        bytes.reset();
+      }
     }
     DecodedRecord d;
     if (bytes) {
@@ -707,12 +818,26 @@ bool RecordStore::write(const std::string& bytes) const {
       std::filesystem::remove(tmp, ec);
     }
   }
-  if (!rt::writeFileAtomic(path_, bytes)) {
-    traceLine("saved record: writing " + path_ + " failed");
+  int error = 0;
+  if (!writer_(path_, bytes, error)) {
+    lastError_ = error != 0 ? error : EIO;
+    traceLine("saved record: writing " + path_ + " failed (" + std::strerror(lastError_) + ")");
     return false;
   }
+  lastError_ = 0;
   backupAllowed_ = true;
   return true;
+}
+
+std::string saveFailureSentence(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "The game could not be saved: the disk is full.";
+    case EROFS: return "The game could not be saved: the save folder is read-only.";
+    case EACCES:
+    case EPERM: return "The game could not be saved: it has no permission to write in the save folder.";
+    default: return "The game could not be saved: the save folder cannot be written to.";
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -4,9 +4,11 @@
 //
 // Byte format: one JSON object {"format": 1, "levelsArray": [...],
 // "extraArray": [...], "inventArray": [...], "progressArray": [...],
-// "settingArray": [...]}. The 106-slot rows of the item-state and
-// chapter-state tables may leave out their trailing number zeros and are
-// restored to 106 slots on load; every other list is written whole.
+// "settingArray": [...], "checksum": "crc32:..."}. The 106-slot rows of the
+// item-state and chapter-state tables may leave out their trailing number
+// zeros and are restored to 106 slots on load; every other list is written
+// whole. The checksum (kChecksumKey) guards against damaged bytes that
+// still parse.
 //
 // Reading is bounded (size, nesting, element count) and normalises the fixed
 // levels of the shapes: a missing or wrong-typed key, table or row takes its
@@ -16,6 +18,7 @@
 // entries) are kept as they are.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,9 +46,21 @@ struct SavedRecord {
   static SavedRecord fresh();
   // 140 rows of 106 zeros.
   static rt::Value freshTable();
+  static rt::Value freshTable(int positions, int items);
   static rt::Value freshInventory();
+  static rt::Value freshInventory(int size);
   static rt::Value freshProgress();
   static rt::Value freshSettings();
+};
+
+// The sizes of the fixed levels the reader restores. The game uses the
+// defaults; the fuzz target reads with small ones, so that each input costs
+// what its bytes cost rather than the 300,000 slots of a whole record.
+struct RecordShape {
+  int chapters = SavedRecord::kChapters;
+  int positions = SavedRecord::kPositions;
+  int items = SavedRecord::kItems;
+  int inventory = SavedRecord::kInventory;
 };
 
 // Limits of the reader.
@@ -53,7 +68,13 @@ struct RecordLimits {
   std::size_t maxBytes = 16u << 20;     // larger files are unreadable
   int maxDepth = 48;                    // nesting of lists, the record object included
   std::size_t maxElements = 8u << 20;   // numbers and lists in all
+  RecordShape shape;
 };
+
+// The key of the record's checksum: "crc32:" and eight hex digits, the
+// CRC-32 of the file's bytes with the checksum member cut out (the member
+// with the comma before it, or after it when it comes first).
+inline constexpr const char* kChecksumKey = "checksum";
 
 std::string encodeRecord(const SavedRecord& r);
 
@@ -64,11 +85,13 @@ struct DecodedRecord {
   // Which keys the file held with the right type (a key that is missing
   // keeps what the caller has, e.g. the settings).
   bool hasLevels = false, hasExtra = false, hasInvent = false, hasProgress = false, hasSettings = false;
+  bool hasChecksum = false;  // the bytes carried a checksum (and it matched)
   std::string error;  // why the bytes are unreadable
 };
 
 // Empty (or only white space): Status::Empty. Not a JSON object within the
-// limits: Status::Unreadable.
+// limits, or a checksum that does not match: Status::Unreadable. A record
+// without a checksum (written before there was one) is read as it is.
 DecodedRecord decodeRecord(std::string_view bytes, const RecordLimits& limits = {});
 
 // One store of the record: a file written atomically, with the previous good
@@ -78,9 +101,20 @@ DecodedRecord decodeRecord(std::string_view bytes, const RecordLimits& limits = 
 // "Ambrelle" in the same folder.
 class RecordStore {
 public:
-  explicit RecordStore(std::string path, RecordLimits limits = {});
+  // Writes bytes to a file atomically; false with an errno value in `error`.
+  // The store's default is rt::writeFileAtomic; tests give a failing one.
+  using FileWriter = std::function<bool(const std::string& path, const std::string& bytes, int& error)>;
+
+  explicit RecordStore(std::string path, RecordLimits limits = {}, FileWriter writer = {});
   const std::string& path() const { return path_; }
   std::string backupPath() const { return path_ + ".bak"; }
+
+  // Removes the temporary files that interrupted writes of this store left
+  // in its folder: only the names its writes make (<file>.tmp.XXXXXX,
+  // <file>.bak.tmp, <file>.bak.tmp.tmp.XXXXXX), only regular files, and
+  // only those older than `minAgeSeconds`, so that the write of a second
+  // program running at the same moment is left alone. Answers how many.
+  int removeStaleTemporaries(double minAgeSeconds = 60) const;
 
   struct Loaded {
     DecodedRecord::Status status = DecodedRecord::Status::Empty;
@@ -92,17 +126,26 @@ public:
   // (unreadable files are moved aside and traced). Empty: no record.
   Loaded load() const;
   // Writes the bytes: the current file becomes the backup, the new content
-  // replaces it atomically. False (and a trace line) on failure.
+  // replaces it atomically. False (and a trace line) on failure; the file
+  // in place is then untouched.
   bool write(const std::string& bytes) const;
+  // The errno value of the last failed write (0 after a good one).
+  int lastWriteError() const { return lastError_; }
 
 private:
   std::optional<std::string> moveAside(const std::string& file) const;
   std::string path_;
   RecordLimits limits_;
+  FileWriter writer_;
+  mutable int lastError_ = 0;
   // False while the file in place is one that could not be read nor moved
   // aside: it must not become the backup.
   mutable bool backupAllowed_ = true;
 };
+
+// What the player is told when the record could not be written, in plain
+// words, from the errno value of the failed write.
+std::string saveFailureSentence(int error);
 
 // The desktop file's operations, as static helpers.
 struct SaveGameClass {

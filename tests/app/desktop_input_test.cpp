@@ -138,7 +138,10 @@ TEST_F(DesktopInput, ScreenshotRunsTheTicksAndTheTraceGoesToTheLog) {
   std::ifstream in(dir + "/log.txt");
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_NE(text.str().find("trace: tick 1\ntrace: tick 2\ntrace: tick 3\n"), std::string::npos) << text.str();
+  // Each line after its time stamp.
+  std::string lines;
+  for (std::string line; std::getline(text, line);) lines += line.substr(line.find(' ') + 1) + "\n";
+  EXPECT_NE(lines.find("trace: tick 1\ntrace: tick 2\ntrace: tick 3\n"), std::string::npos) << text.str();
   EXPECT_EQ(app::loadImage(dir + "/shot.png").width, 1600);
   std::filesystem::remove_all(dir);
 }

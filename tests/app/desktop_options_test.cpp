@@ -74,7 +74,8 @@ TEST(DesktopOptions, BadArgumentsAreRefusedWithTheirName) {
 TEST(DesktopOptions, HelpNamesEveryOption) {
   const std::string help = app::desktopHelpText();
   for (const char* opt : {"--assets", "--save-dir", "--fullscreen", "--windowed", "--scale", "--mute", "--screenshot",
-                          "--after-ticks", "--show", "--help", "--version", "F11", "Alt+Enter"})
+                          "--after-ticks", "--show", "--help", "--version", "F11", "Alt+Enter",
+                          "Velmoor/Ambrelle/log.txt", "log.1.txt"})
     EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -198,6 +199,9 @@ TEST(DesktopProgram, ProblemsEndWithOneSentenceAndExitCodeTwo) {
   std::ofstream(broken / "bad.json") << "{ \"symbols\": { \"x\": { \"kind\": \"clip\", ";
   const fs::path empty = fs::temp_directory_path() / ("amb-empty-pack-" + std::to_string(getpid()));
   fs::create_directories(empty);
+  const fs::path wrongKind = fs::temp_directory_path() / ("amb-wrong-kind-pack-" + std::to_string(getpid()));
+  fs::create_directories(wrongKind);
+  std::ofstream(wrongKind / "art.json") << R"({"symbols": {"talkingBalk": {"kind": "sound"}}})";
 
   struct Case {
     std::vector<std::string> args;
@@ -209,6 +213,7 @@ TEST(DesktopProgram, ProblemsEndWithOneSentenceAndExitCodeTwo) {
       {{"--assets", broken.string(), "--screenshot", "/dev/null"}, "bad.json"},
       {{"--assets", "/no/such/folder", "--screenshot", "/dev/null"}, "/no/such/folder"},
       {{"--assets", empty.string(), "--screenshot", "/dev/null"}, "no manifest"},
+      {{"--assets", wrongKind.string(), "--screenshot", "/dev/null"}, "art.json: symbol 'talkingBalk' is a sound"},
       {{"--assets", kFixture, "--show", "noSuchSymbol", "--screenshot", "/dev/null"}, "noSuchSymbol"},
       {{"--assets", kFixture}, "no display"},
       {{"--no-such-option"}, "--no-such-option"},
@@ -228,6 +233,7 @@ TEST(DesktopProgram, ProblemsEndWithOneSentenceAndExitCodeTwo) {
   }
   fs::remove_all(broken);
   fs::remove_all(empty);
+  fs::remove_all(wrongKind);
 }
 
 TEST(DesktopProgram, APlayScriptInTheWindowEndsWithTheHeadlessVerdict) {
@@ -258,6 +264,67 @@ TEST(DesktopProgram, APlayScriptInTheWindowEndsWithTheHeadlessVerdict) {
 TEST(DesktopProgram, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(run({AMB_PROGRAM_PATH, "--help"}, {"DISPLAY"}).exitCode, 0);
   EXPECT_EQ(run({AMB_PROGRAM_PATH, "--version"}, {"DISPLAY"}).exitCode, 0);
+}
+
+TEST(DesktopProgram, SigtermAndSigintEndTheGameAsClosingTheWindowDoes) {
+  const fs::path saves = fs::temp_directory_path() / ("amb-signal-saves-" + std::to_string(getpid()));
+  for (int sig : {SIGTERM, SIGINT}) {
+    fs::remove_all(saves);
+    fs::remove_all(stateHome());
+    // The program on SDL's dummy video driver (asked for by name), its
+    // standard error read through a pipe until the window is open.
+    std::vector<std::string> envs;
+    for (char** e = environ; *e; ++e) {
+      std::string kv = *e;
+      if (kv.rfind("SDL_", 0) != 0 && kv.rfind("XDG_STATE_HOME=", 0) != 0) envs.push_back(kv);
+    }
+    envs.insert(envs.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                             "XDG_STATE_HOME=" + stateHome().string()});
+#ifdef __SANITIZE_ADDRESS__
+    envs.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+#endif
+    std::vector<std::string> argv = {AMB_PROGRAM_PATH, "--mute", "--save-dir", saves.string()};
+    std::vector<char*> av, ev;
+    for (auto& a : argv) av.push_back(a.data());
+    av.push_back(nullptr);
+    for (auto& e : envs) ev.push_back(e.data());
+    ev.push_back(nullptr);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, pipeFds[1], 2);
+    posix_spawn_file_actions_addclose(&fa, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, av[0], &fa, nullptr, av.data(), ev.data()), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(pipeFds[1]);
+    std::string err;
+    char buf[4096];
+    while (err.find("window: renderer") == std::string::npos) {
+      const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      err.append(buf, static_cast<std::size_t>(n));
+    }
+    ASSERT_NE(err.find("window: renderer"), std::string::npos) << err;
+    ::kill(pid, sig);
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    // An orderly end: the run loop left, the program exited by itself.
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << err;
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << err;
+    // Nothing was waiting to be written, so nothing was written on the way out.
+    EXPECT_FALSE(fs::exists(saves / "saveGame.sav")) << sig;
+    // The log file has the same lines, each after its time stamp.
+    std::ifstream log(stateHome() / "Velmoor/Ambrelle/log.txt");
+    std::string first;
+    ASSERT_TRUE(std::getline(log, first));
+    EXPECT_EQ(first.size() > 25 ? first.substr(10, 1) + first.substr(23, 2) : "", "TZ ") << first;
+  }
+  fs::remove_all(saves);
 }
 
 }  // namespace

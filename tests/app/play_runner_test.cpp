@@ -91,12 +91,14 @@ TEST_F(PlayRunner, ClicksGoThroughTheInputPathAndSoundsAreCheckedOnce) {
 
 TEST_F(PlayRunner, RestartDropsPendingWritesAndStartsFromTheStoredRecord) {
   struct Case {
-    const char* between;  // what runs between opening chapter 1 and the restart
-    int status;           // chapter 1's status after the restart
+    const char* between;  // what runs between the pick-up and the restart
+    const char* key;      // the key after the restart
   };
-  for (const Case& c : {Case{"", 0}, Case{"wait 2\n", 1}}) {
-    std::string script = std::string("start\nchapter 1\nexpect screen 2\nexpect status 1 1\n") + c.between +
-                         "restart\nexpect screen 0\nexpect status 1 " + std::to_string(c.status) + "\n";
+  // Opening the chapter is written at once; the pick-up one second later,
+  // so a restart (a killed program) within that second loses only it.
+  for (const Case& c : {Case{"", "lacks"}, Case{"wait 2.5\n", "has"}}) {
+    std::string script = std::string("start\nchapter 1\nclick 2\nclick 3\nclick 51\n") + c.between +
+                         "restart\nexpect status 1 1\nchapter 1\nexpect inventory " + c.key + " 51\n";
     EXPECT_EQ(play(script), 0) << c.between << err.str();
   }
 }
@@ -104,7 +106,8 @@ TEST_F(PlayRunner, RestartDropsPendingWritesAndStartsFromTheStoredRecord) {
 TEST_F(PlayRunner, ExpectSavedComparesTheStoreWithTheRecordInMemory) {
   EXPECT_EQ(play("start\nexpect saved\n"), 1);
   EXPECT_NE(err.str().find("nothing is stored"), std::string::npos) << err.str();
-  EXPECT_EQ(play("start\nchapter 1\nwait 2\nexpect saved\n"), 0) << err.str();
+  // The pause screen writes at once.
+  EXPECT_EQ(play("start\nchapter 1\nscreen 3\nexpect saved\n"), 0) << err.str();
   // The stored record is kept between runs without --fresh-save.
   EXPECT_EQ(play("start\nexpect status 1 1\nexpect saved\n", false), 0) << err.str();
 }
@@ -151,7 +154,7 @@ TEST_F(PlayRunner, FocusLossMutesTheEffectsUntilFocusReturns) {
 
 TEST_F(PlayRunner, AGameThatNeverSettlesFailsAfterTenSeconds) {
   // Without a chapter class the chapter screen's black layer never lifts.
-  EXPECT_EQ(play("start\nchapter 3\nexpect screen 2\n", true, false), 1);
+  EXPECT_EQ(play("start\nchapter 10\nexpect screen 2\n", true, false), 1);
   EXPECT_EQ(err.str(), "t.play:3: expect screen 2: the game was not idle after 10 s (a scene move still under way)\n");
   EXPECT_LE(ticks, 400u);
 }

@@ -67,6 +67,9 @@ protected:
   // The scene's item table as the Manager builds it: the last clip of a number holds its entry.
   std::map<int, SceneItem> enter(int pos) {
     level_->x = 0;
+    // Leaving the frame first makes fresh item clips, so that a depth item
+    // starts at its own place and not where the previous spot scrolled it.
+    level_->gotoAndStop(pos == 1 ? 2 : 1);
     level_->gotoAndStop(pos);
     std::map<int, SceneItem> items;
     for (int i = 0; i < level_->numChildren(); ++i) {
@@ -377,6 +380,9 @@ TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
           scroll(items, off);
           std::vector<Drawn> drawn;
           flatten(level_.get(), true, 1, {}, drawn);
+          // Captions are told apart by their place among the owner's own shapes, which stays the
+          // same in both views (the other items' frames change how many shapes come before).
+          std::size_t ownShapes = 0;
           for (std::size_t i = 0; i < drawn.size(); ++i) {
             const rt::Shape* s = drawn[i].shape;
             if (!drawn[i].shown) continue;
@@ -384,6 +390,7 @@ TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
             const rt::DisplayObject* up = s->parent();
             while (up && up != owner && up->parent() != level_.get()) up = up->parent();
             if (n >= 0 ? up != owner : s->parent() != level_.get()) continue;
+            const std::size_t own = ownShapes++;
             for (std::size_t k = 0; k < s->prims.size(); ++k) {
               const rt::ShapePrim& p = s->prims[k];
               if (p.kind != rt::ShapePrim::Kind::Label || p.text.empty() || p.pts.empty()) continue;
@@ -392,7 +399,7 @@ TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
               const rt::Rect box = s->concatenatedMatrix().transformBounds({left, p.pts[0].y, w, h});
               // A caption outside its mask's window is not shown at all.
               if (!seenAt(drawn[i], {box.x + box.width / 2, box.y + box.height / 2})) continue;
-              const std::string key = "\"" + p.text + "\" of " + whereIs(s, level_.get()) + " #" + std::to_string(i) +
+              const std::string key = "\"" + p.text + "\" of " + whereIs(s, level_.get()) + " #" + std::to_string(own) +
                                       "." + std::to_string(k);
               if (unreadable.count(key) && unreadable[key].empty()) continue;  // readable at an earlier offset
               if (box.x >= 800 || box.y >= 480 || box.x + box.width <= 0 || box.y + box.height <= 0) continue;

@@ -22,6 +22,17 @@ std::string levelWithFresco(int n, const std::string& fresco) {
          "{\"frames\": 18, \"child\": \"d1\", \"symbol\": \"" + fresco + "\"}]}";
 }
 
+// The rows of the memory pictures only: the test chapters of the shared
+// template hold a memory scene and the shared scenes, not a chapter's own.
+std::vector<amb::ProgressClip> memoryRows() {
+  std::vector<amb::ProgressClip> rows;
+  for (const amb::ProgressClip& r : amb::progressClips()) {
+    const amb::ObjectsClass::Memory m = amb::ObjectsClass::memoryOf(r.chapter);
+    if (r.scene == m.scene && r.item == m.picture) rows.push_back(r);
+  }
+  return rows;
+}
+
 }  // namespace
 
 TEST(SharedPack, ShippedPackHasTheSharedObjectsSymbols) {
@@ -39,14 +50,7 @@ TEST(SharedPack, TheSharedTemplateKeepsTheFrescoRuleInEveryChapter) {
                                                 "ending_levels.json");
   ASSERT_FALSE(err.has_value()) << err->message;
   EXPECT_TRUE(amb::frescoFaults(runtime.library()).empty());
-  // The template holds the shared scenes and the memory picture, not a chapter's own puzzles:
-  // only the memory rows apply to it.
-  std::vector<amb::ProgressClip> memoryRows;
-  for (const amb::ProgressClip& row : amb::progressClips()) {
-    const amb::ObjectsClass::Memory m = amb::ObjectsClass::memoryOf(row.chapter);
-    if (row.scene == m.scene && row.item == m.picture) memoryRows.push_back(row);
-  }
-  for (const auto& f : amb::progressClipFaults(runtime.library(), memoryRows)) ADD_FAILURE() << f;
+  for (const auto& f : amb::progressClipFaults(runtime.library(), memoryRows())) ADD_FAILURE() << f;
   testcommon::expectNoPackFaults(runtime.library());
 }
 
@@ -117,7 +121,7 @@ TEST(SharedPack, ClipsTheChaptersWaitOnAreCheckedByTheirRows) {
       "level_3": {"kind": "clip", "frames": 50, "timeline": [{"frames": 45, "child": "d9", "symbol": "fxMemory"}]}}})";
     auto err = runtime.library().loadManifestText(pack, "memory.json");
     ASSERT_FALSE(err.has_value()) << err->message;
-    std::vector<std::string> faults = amb::progressClipFaults(runtime.library());
+    std::vector<std::string> faults = amb::progressClipFaults(runtime.library(), memoryRows());
     std::erase_if(faults, [](const std::string& f) { return f.rfind("level_3:", 0) != 0; });
     const std::vector<std::string> expected = *c.fault ? std::vector<std::string>{c.fault} : std::vector<std::string>{};
     EXPECT_EQ(faults, expected) << c.what;

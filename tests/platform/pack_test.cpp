@@ -34,5 +34,45 @@ TEST(Validator, ReportsBadItemNamesAndMissingRequirements) {
   EXPECT_NE(faults[2].find("inventItem3"), std::string::npos);
 }
 
+TEST(Validator, ARequiredSymbolOfTheWrongKindIsNamedWithItsFile) {
+  Runtime rt;
+  ASSERT_FALSE(rt.library()
+                   .loadManifestText(R"({"symbols": {
+      "talkingBalk": {"kind": "sound"}, "popMC": {"kind": "sound"}, "flareMC": {"kind": "bitmap", "width": 2, "height": 2},
+      "Lettertype0": {"kind": "font", "family": "Noto Sans"}, "menuKnopMC": {"kind": "clip"}}})",
+                                     "art.json")
+                   .has_value());
+  const struct Case {
+    const char* symbol;
+    SymbolKind kind;
+    const char* says;  // null: the kind fits
+  } cases[] = {
+      {"talkingBalk", SymbolKind::Clip, "art.json: symbol 'talkingBalk' is a sound, but the game needs a clip (needed)"},
+      {"popMC", SymbolKind::Sound, nullptr},
+      {"flareMC", SymbolKind::Picture, nullptr},
+      {"menuKnopMC", SymbolKind::Picture, nullptr},
+      {"Lettertype0", SymbolKind::Sound, "symbol 'Lettertype0' is a font, but the game needs a sound"},
+      {"menuKnopMC", SymbolKind::Font, "is a clip, but the game needs a font"},
+      {"popMC", SymbolKind::Any, nullptr},
+      {"missingMC", SymbolKind::Sound, nullptr},  // missing: a fault the game runs with, not a refusal
+  };
+  for (const Case& c : cases) {
+    PackValidator v(rt.library());
+    v.requireSymbol(c.symbol, "needed", c.kind);
+    const auto wrong = v.wrongKind();
+    if (!c.says) {
+      EXPECT_FALSE(wrong) << c.symbol << ": " << *wrong;
+      continue;
+    }
+    ASSERT_TRUE(wrong) << c.symbol;
+    EXPECT_NE(wrong->find(c.says), std::string::npos) << *wrong;
+  }
+  // A required child makes its symbol a required clip.
+  PackValidator v(rt.library());
+  v.requireChild("talkingBalk", "txt", "the talking bar");
+  ASSERT_TRUE(v.wrongKind());
+  EXPECT_NE(v.wrongKind()->find("needs a clip (the talking bar)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace rt::test

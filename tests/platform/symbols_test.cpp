@@ -44,8 +44,19 @@ TEST_F(Packs, BrokenPacksAreRefusedWithOneMessageNamingFileAndSymbol) {
       {"path escape", R"({"symbols": {"a": {"kind": "sound", "file": "../x.ogg"}}})", "leave the pack"},
       {"unknown font", R"({"symbols": {"a": {"kind": "clip", "timeline": [{"text": "t", "font": "F"}]}}})", "unknown font 'F'"},
       {"mask not a child", R"({"symbols": {"a": {"kind": "clip", "mask": "m"}}})", "mask"},
+      {"contains itself", R"({"symbols": {"a": {"kind": "clip", "timeline": [{"child": "me", "symbol": "a"}]}}})",
+       "symbol 'a' contains itself"},
+      {"contain each other", R"({"symbols": {"a": {"kind": "clip", "timeline": [{"child": "b", "symbol": "b"}]},
+          "b": {"kind": "clip", "frames": 2, "timeline": [{"frames": 2, "child": "a", "symbol": "a"}]}}})",
+       "contains itself through other clips (a > b > a)"},
+      {"too many frames", R"({"symbols": {"a": {"kind": "clip", "frames": 250000}}})", "symbol 'a': has 250000 frames"},
+      {"a PNG whose header lies about its size", R"({"symbols": {"a": {"kind": "bitmap", "file": "lies.png"}}})",
+       "less image data than its size calls for"},
+      {"a PNG cut short", R"({"symbols": {"a": {"kind": "bitmap", "file": "cut.png"}}})", "cut short"},
   };
   write("junk.png", "this is not an image, only some text that is long enough");
+  fs::copy_file(std::string(AMB_TEST_DATA) + "/png/bad-size-lies.png", dir / "lies.png");
+  fs::copy_file(std::string(AMB_TEST_DATA) + "/png/bad-cut-short.png", dir / "cut.png");
   for (const auto& c : cases) {
     fs::remove(dir / "m.json");
     write("m.json", c.manifest);
@@ -79,18 +90,28 @@ TEST_F(Packs, ALaterPackReplacesSymbolsWholeByName) {
   EXPECT_TRUE(rt.library().hasClip("Other"));
 }
 
-TEST_F(Packs, PngBitmapsTakeTheirSizeFromTheFile) {
-  // The smallest PNG header: signature, IHDR of 3 x 2.
-  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                               0,    0,   0,   3,   0,    0,    0,    2,    8, 6, 0, 0,  0};
-  std::ofstream(dir / "p.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
-  write("m.json", R"({"symbols": {"pic": {"kind": "bitmap", "file": "p.png"}}})");
+TEST_F(Packs, PngBitmapsAreCheckedWholeAndTakeTheirSizeFromTheFile) {
+  // Made by an ordinary encoder: Huffman codes of both kinds, a palette,
+  // interlacing, 16-bit samples.
+  const struct Case {
+    const char* file;
+    int width, height;
+  } cases[] = {{"rgba-40x30.png", 40, 30}, {"palette-interlaced-13x7.png", 13, 7}, {"gray16-5x3.png", 5, 3}};
+  std::string manifest = R"({"symbols": {)";
+  for (const Case& c : cases) {
+    fs::copy_file(std::string(AMB_TEST_DATA) + "/png/" + c.file, dir / c.file);
+    manifest += std::string(c.file == cases[0].file ? "" : ", ") + "\"" + c.file + "\": {\"kind\": \"bitmap\", \"file\": \"" +
+                c.file + "\"}";
+  }
+  write("m.json", manifest + "}}");
   ASSERT_FALSE(rt.library().loadPack(dir.string()).has_value());
-  auto bm = std::dynamic_pointer_cast<Bitmap>(rt.library().create("pic"));
-  ASSERT_TRUE(bm);
-  EXPECT_EQ(bm->bitmapWidth, 3);
-  EXPECT_EQ(bm->bitmapHeight, 2);
-  EXPECT_EQ(fs::path(bm->imagePath).filename(), "p.png");
+  for (const Case& c : cases) {
+    auto bm = std::dynamic_pointer_cast<Bitmap>(rt.library().create(c.file));
+    ASSERT_TRUE(bm) << c.file;
+    EXPECT_EQ(bm->bitmapWidth, c.width) << c.file;
+    EXPECT_EQ(bm->bitmapHeight, c.height) << c.file;
+    EXPECT_EQ(fs::path(bm->imagePath).filename(), c.file);
+  }
 }
 
 TEST_F(Packs, ACodeClassBindsToTheSymbolOfItsName) {
@@ -108,15 +129,17 @@ TEST_F(Packs, ACodeClassBindsToTheSymbolOfItsName) {
   EXPECT_NE(m->getChildByName("arm"), nullptr);
 }
 
-TEST_F(Packs, AClipThatContainsItselfIsReportedAndStillMadeSafely) {
-  loadPack(R"({"symbols": {"Loop": {"kind": "clip"}}})");
-  // A later pack makes Loop contain itself.
-  ASSERT_FALSE(rt.library()
-                   .loadManifestText(R"({"symbols": {"Loop": {"kind": "clip", "timeline": [{"child": "me", "symbol": "Loop"}]}}})",
-                                     "bad.json")
-                   .has_value());
-  EXPECT_FALSE(rt.library().checkReferences().empty());
-  EXPECT_TRUE(rt.library().createClip("Loop"));
+TEST_F(Packs, ALaterPackThatMakesAClipContainItselfIsRefused) {
+  loadPack(R"({"symbols": {"Loop": {"kind": "clip"}, "Holder": {"kind": "clip", "timeline": [{"child": "l", "symbol": "Loop"}]}}})");
+  // A later pack makes Loop contain Holder, which contains Loop.
+  auto err = rt.library().loadManifestText(
+      R"({"symbols": {"Loop": {"kind": "clip", "timeline": [{"child": "h", "symbol": "Holder"}]}}})", "bad.json");
+  ASSERT_TRUE(err.has_value());
+  EXPECT_NE(err->message.find("bad.json: symbol 'Loop' contains itself through other clips"), std::string::npos)
+      << err->message;
+  // The earlier packs stay as they were.
+  EXPECT_TRUE(rt.library().checkReferences().empty());
+  EXPECT_TRUE(rt.library().createClip("Holder")->getChildByName("l"));
 }
 
 TEST(ItemNames, Parse) {

@@ -116,7 +116,10 @@ TEST_F(Host, OpenScreenNowSteps) {
     EXPECT_EQ(m->progressArray.get(12).num(static_cast<std::size_t>(argument)), 1);
     EXPECT_EQ(shelltest::World::nameOf(Sounds::ambientChannel), "music" + std::to_string(argument));
     EXPECT_EQ(shelltest::World::nameOf(Sounds::musicChannel), "ambient" + std::to_string(argument));
-    EXPECT_TRUE(m->savePending());
+    // Written at once, with the chapter's new status.
+    auto bytes = rt::readFile(savePath());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(amb::decodeRecord(*bytes).record.progressArray.get(12).num(static_cast<std::size_t>(argument)), 1);
   };
   go(2, 6);
   EXPECT_TRUE(checked);
@@ -137,7 +140,9 @@ TEST_F(Host, OpenScreenNowSteps) {
   onBuild = [&](int number, int) {
     if (number != 9) return;
     EXPECT_EQ(m->progressArray.num(14), 1);
-    EXPECT_TRUE(m->savePending());
+    auto bytes = rt::readFile(savePath());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(amb::decodeRecord(*bytes).record.progressArray.num(14), 1);
   };
   ticks(40);
   EXPECT_FALSE(m->savePending());

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 
 #include "host_fixture.h"
 #include "shell/SavedRecord.h"
@@ -44,49 +49,105 @@ TEST_F(Record, FirstStartWritesAFullRecordWhenAChapterOpens) {
   EXPECT_EQ(d.record.progressArray.get(12).num(1), 1);
 }
 
-TEST_F(Record, WritesOnlyAtTheirMomentsMergedWithinASecond) {
+TEST_F(Record, ChapterPauseEndAndResetsWriteBeforeTheCallReturns) {
   play();
   go(1);
   go(8);
   go(7);
   ticks(60);
   EXPECT_FALSE(written());  // start, chapter select, language, achievements: no write
-  // Pause screen: written one second after the request.
-  m->openScreen(3);
-  for (int i = 0; i < kFade && !m->savePending(); ++i) ticks(1);
-  ASSERT_TRUE(m->savePending());
-  EXPECT_EQ(m->screenNum(), 3);
-  ticks(28);
-  EXPECT_FALSE(written());
-  ticks(2);
-  EXPECT_TRUE(written());
-  // A burst of requests within a second: one write, a second after the last.
-  std::filesystem::remove(savePath());
-  std::filesystem::remove(savePath() + ".bak");
-  m->winAchievement(3);
-  ticks(20);
-  m->winAchievement(4);
-  ticks(20);
-  m->saveToDisk();
-  ticks(28);
-  EXPECT_FALSE(written());
-  ticks(2);
-  EXPECT_TRUE(written());
-  EXPECT_FALSE(rt::fileExists(savePath() + ".bak"));  // one write only
-  auto d = stored();
-  EXPECT_EQ(d.record.progressArray.get(11).num(3), 1);
-  EXPECT_EQ(d.record.progressArray.get(11).num(4), 1);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::function<bool(const amb::DecodedRecord&)> holds;
+  } cases[] = {
+      {"chapter", [&] { m->openScreenNow(2, 4); }, [](const auto& d) { return d.record.progressArray.num(13) == 4; }},
+      {"pause", [&] { m->openScreenNow(3, 4); },
+       [](const auto& d) { return d.record.progressArray.get(12).num(4) == 1; }},
+      {"end", [&] { m->openScreenNow(9); }, [](const auto& d) { return d.record.progressArray.num(14) == 1; }},
+      {"restart", [&] { m->resetGame(true, 4); }, [](const auto& d) { return d.record.progressArray.num(14) == 1; }},
+      {"reset everything", [&] { m->resetGame(true); },
+       [](const auto& d) { return d.record.progressArray.num(14) == 0; }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(savePath());
+    m->saveToDiskSoon();  // a delayed request waiting is part of the write
+    c.act();
+    ASSERT_TRUE(written()) << c.what;
+    EXPECT_TRUE(c.holds(stored())) << c.what;
+    EXPECT_FALSE(m->savePending()) << c.what;
+    std::filesystem::remove(savePath());
+    ticks(40);
+    EXPECT_FALSE(written()) << c.what << ": nothing more follows";
+  }
 }
 
-TEST_F(Record, NothingIsWrittenOnTheWayOut) {
+TEST_F(Record, DelayedRequestsEveryHalfSecondWriteAtLeastOnceASecond) {
+  // Every write is noted with its tick.
+  std::vector<std::uint64_t> writes;
+  amb::MainOptions o = options();
+  o.writeFile = [&](const std::string& path, const std::string& bytes, int& error) {
+    writes.push_back(w.rt->frameCount());
+    return rt::writeFileAtomic(path, bytes, &error);
+  };
+  m = std::make_unique<amb::Main>(std::move(o));
   play();
-  m->settingArray.set(8, 1);  // a music toggle, then quit
-  m->openScreen(3);
-  ticks(kFade);
-  ASSERT_TRUE(m->savePending());
+  const std::uint64_t begin = w.rt->frameCount();
+  std::vector<std::uint64_t> requests;
+  for (int i = 0; i < 120; ++i) {  // a minute of requests, one every half second
+    requests.push_back(w.rt->frameCount());
+    if (i % 3 == 0)
+      m->winAchievement(i / 3);
+    else
+      m->saveToDiskSoon();
+    ticks(15);
+  }
+  ticks(31);
+  ASSERT_GE(writes.size(), 60u);
+  // Each request is on disk within a second (30 ticks) of being made.
+  for (std::uint64_t r : requests) {
+    auto after = std::lower_bound(writes.begin(), writes.end(), r + 1);
+    ASSERT_NE(after, writes.end()) << "request at tick " << r - begin << " never written";
+    EXPECT_LE(*after - r, 30u) << "request at tick " << r - begin;
+  }
+  EXPECT_EQ(stored().record.progressArray.get(11).num(39), 1);
+}
+
+TEST_F(Record, OnTheWayOutOnlyAWaitingWriteIsDone) {
+  play();
+  go(2, 1);
+  // A pause screen opened and the program stopped in the same tick: the
+  // pause write is already on disk.
+  m->settingArray.set(8, 1);
+  m->openScreen(3, 1);
+  for (int i = 0; i < kFade && m->screenNum() != 3; ++i) ticks(1);
+  ASSERT_EQ(m->screenNum(), 3);
+  m.reset();
+  EXPECT_EQ(stored().record.settingArray.num(8), 1);
+
+  // A pick-up (an inventory change asks for a write one second later) and
+  // the program closed within that second: the waiting write is done.
+  play();
+  go(2, 1);
+  m->inventArray.set(1, rt::Value{0, 51});
+  m->saveToDiskSoon();
+  ticks(10);
+  EXPECT_TRUE(m->writePendingSave());
+  EXPECT_EQ(stored().record.inventArray.get(1).num(1), 51);
+
+  // Nothing else is written on the way out: a music toggle alone stays
+  // out of the store.
+  m->settingArray.set(7, 1);
+  EXPECT_FALSE(m->writePendingSave());
+  m.reset();
+  EXPECT_EQ(stored().record.settingArray.num(7), -1);
+
+  // A killed program (Main ended with the write waiting) loses that second.
+  play();
+  m->winAchievement(5);
   m.reset();
   ticks(60);
-  EXPECT_FALSE(written());
+  EXPECT_EQ(stored().record.progressArray.get(11).num(5), 0);
 }
 
 TEST_F(Record, ASaveBeforeTheLoadWritesNothingAndStartsNothing) {
@@ -222,7 +283,10 @@ TEST_F(Record, RestartingAChapterKeepsItsStatusMapAndAchievements) {
   EXPECT_EQ(m->progressArray.get(10).get(3).num(5), 2);
   EXPECT_EQ(m->progressArray.get(11).num(11), 1);
   EXPECT_EQ(m->progressArray.num(13), 3);
-  EXPECT_TRUE(m->savePending());
+  // Written at once, the achievement's waiting write with it.
+  EXPECT_FALSE(m->savePending());
+  EXPECT_EQ(stored().record.progressArray.get(11).num(11), 1);
+  EXPECT_EQ(stored().record.progressArray.get(5).num(3), 0);
 }
 
 TEST_F(Record, ResettingEverythingKeepsTheSettings) {
@@ -261,4 +325,57 @@ TEST_F(Record, SaveGameHandsTheChapterTablesOver) {
   EXPECT_EQ(d.record.inventArray.get(4).num(2), 62);
   m->saveGame(11, mine);
   EXPECT_TRUE(w.rt->trace().contains("saveGame: no chapter 11"));
+}
+
+TEST_F(Record, AFailedWriteIsToldOnceInTheTalkingBarUntilAWriteSucceeds) {
+  int failWith = 0;
+  amb::MainOptions o = options();
+  o.writeFile = [&](const std::string& path, const std::string& bytes, int& error) {
+    if (failWith == 0) return rt::writeFileAtomic(path, bytes, &error);
+    error = failWith;
+    return false;
+  };
+  m = std::make_unique<amb::Main>(std::move(o));
+  play();
+  go(2, 1);
+  const std::string before = *rt::readFile(savePath());
+  const std::string full = "The game could not be saved: the disk is full.";
+  auto told = [&] { return m->runningTalking() && !m->talkingClosing() && m->talkingWords() == full; };
+
+  // The pause write fails: told once the screen fade is over, the old file kept.
+  failWith = ENOSPC;
+  m->openScreen(3, 1);
+  ticks(kFade);
+  EXPECT_EQ(m->screenNum(), 3);
+  EXPECT_FALSE(told()) << "the line waits for the screen fade";
+  ticks(kFade);
+  EXPECT_TRUE(told());
+  EXPECT_EQ(*rt::readFile(savePath()), before);
+  ticks(220);
+  EXPECT_FALSE(told());
+  // Failing again (the next moments still try) is not told again.
+  m->winAchievement(2);
+  ticks(31);
+  go(2, 1);
+  EXPECT_FALSE(told());
+  EXPECT_EQ(*rt::readFile(savePath()), before);
+  // Once a write has succeeded, a later failure is told again.
+  failWith = 0;
+  EXPECT_TRUE(m->saveToDisk());
+  EXPECT_EQ(stored().record.progressArray.get(11).num(2), 1);
+  failWith = EROFS;
+  m->winAchievement(3);
+  ticks(31);
+  ASSERT_TRUE(m->runningTalking());
+  EXPECT_EQ(m->talkingWords(), "The game could not be saved: the save folder is read-only.");
+}
+
+TEST_F(Record, AFifoAtTheRecordsPathDoesNotHoldUpTheStart) {
+  ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
+  play();
+  EXPECT_EQ(m->screenNum(), 0);
+  EXPECT_TRUE(w.rt->trace().contains("not a regular file"));
+  // Set aside: the first write puts a record in its place.
+  go(2, 1);
+  EXPECT_EQ(stored().status, Status::Ok);
 }

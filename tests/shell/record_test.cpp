@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -132,6 +138,53 @@ TEST(RecordFormat, UnreadableBytes) {
   }
 }
 
+TEST(RecordFormat, DamagedBytesThatStillParseAreRefusedByTheChecksum) {
+  const std::string good = amb::encodeRecord(playedRecord());
+  ASSERT_NE(good.find("\"checksum\":\"crc32:"), std::string::npos);
+  ASSERT_EQ(amb::decodeRecord(good).status, Status::Ok);
+  EXPECT_TRUE(amb::decodeRecord(good).hasChecksum);
+  // Every digit changed to another (sampled through the file) still parses,
+  // and every such record is refused.
+  int tried = 0;
+  for (std::size_t i = 0; i < good.size(); i += 37) {
+    std::size_t at = good.find_first_of("0123456789", i);
+    if (at == std::string::npos || at >= good.find("\"checksum\"")) break;
+    std::string bad = good;
+    bad[at] = bad[at] == '9' ? '8' : static_cast<char>(bad[at] + 1);
+    if (!nlohmann::json::accept(bad)) continue;
+    ++tried;
+    DecodedRecord d = amb::decodeRecord(bad);
+    EXPECT_EQ(d.status, Status::Unreadable) << "digit at byte " << at;
+    EXPECT_NE(d.error.find("checksum"), std::string::npos) << d.error;
+  }
+  EXPECT_GT(tried, 100);
+}
+
+TEST(RecordFormat, TheChecksumMemberAnywhereOrNone) {
+  const std::string good = amb::encodeRecord(playedRecord());
+  const std::size_t member = good.find(",\n\"checksum\"");
+  ASSERT_NE(member, std::string::npos);
+  const std::string body = good.substr(0, member) + "}\n";  // as written before there were checksums
+  const std::string sum = good.substr(member + 2, good.rfind('}') - member - 2);  // "checksum":"crc32:..."
+  const struct Case {
+    const char* what;
+    std::string bytes;
+    Status status;
+  } cases[] = {
+      {"no checksum: an older record", body, Status::Ok},
+      {"first member", "{" + sum + "," + body.substr(1), Status::Ok},
+      {"a wrong sum", "{" + sum.substr(0, sum.size() - 3) + "00\"," + body.substr(1), Status::Unreadable},
+      {"a number", body.substr(0, body.size() - 2) + ",\"checksum\":12}\n", Status::Unreadable},
+      {"twice", good.substr(0, good.rfind('}')) + "," + sum + "}\n", Status::Unreadable},
+      {"another method", "{\"checksum\":\"sha1:00\"," + body.substr(1), Status::Unreadable},
+  };
+  for (const Case& c : cases) {
+    DecodedRecord d = amb::decodeRecord(c.bytes);
+    EXPECT_EQ(d.status, c.status) << c.what << ": " << d.error;
+    if (c.status == Status::Ok) expectSame(d.record, playedRecord());
+  }
+}
+
 TEST(RecordFormat, SizeLimit) {
   amb::RecordLimits small;
   small.maxBytes = 100;
@@ -244,6 +297,12 @@ TEST(RecordStore, UnreadableFilesAreMovedAsideAndTheBackupIsUsed) {
       {"garbage", std::string("\x00\xff\x13 not json", 13)},
       {"deep", "{\"levelsArray\":" + std::string(100000, '[')},
       {"huge number", "{\"levelsArray\": [1e400]}"},
+      {"a digit changed", [&] {
+         std::string s = good;  // progress slot 13: 4 becomes 5, still a record
+         const std::size_t at = s.find("\"progressArray\":[0,0,0,0,0,0,0,0,0,0,0,0,0,4,");
+         if (at != std::string::npos) s[at + 43] = '5';
+         return s;
+       }()},
   };
   for (const auto& [what, bytes] : bad) {
     rt::Runtime runtime;
@@ -266,6 +325,116 @@ TEST(RecordStore, UnreadableFilesAreMovedAsideAndTheBackupIsUsed) {
     ASSERT_TRUE(store.write(amb::encodeRecord(SavedRecord::fresh())));
     EXPECT_EQ(readText(store.backupPath()), good) << what;
   }
+}
+
+TEST(RecordStore, AFileThatIsNoRegularFileIsSetAsideWithoutBlocking) {
+  std::string good = [] {
+    SavedRecord r = SavedRecord::fresh();
+    r.progressArray.set(13, 6);
+    return amb::encodeRecord(r);
+  }();
+  namespace fs = std::filesystem;
+  const struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    fs::file_type kept;
+  } cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+      {"a folder", [](const std::string& p) {
+         fs::create_directory(p);
+         writeText(p + "/inside", "x");
+       }, fs::file_type::directory},
+      {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    for (bool asBackup : {false, true}) {
+      rt::Runtime runtime;
+      TempDir dir;
+      RecordStore store(dir.file("saveGame.sav"));
+      // The strange file in place of the record (a good backup beside it),
+      // or in place of the backup of an unreadable record.
+      if (asBackup) {
+        writeText(store.path(), "{broken");
+        c.make(store.backupPath());
+      } else {
+        c.make(store.path());
+        writeText(store.backupPath(), good);
+      }
+      auto loaded = store.load();
+      ASSERT_EQ(loaded.status, asBackup ? Status::Unreadable : Status::Ok) << c.what;
+      ASSERT_FALSE(loaded.movedAside.empty()) << c.what;
+      EXPECT_EQ(fs::symlink_status(loaded.movedAside).type(), c.kept) << c.what;
+      EXPECT_TRUE(runtime.trace().contains("not a regular file")) << c.what;
+      if (!asBackup) {
+        EXPECT_EQ(loaded.record.record.progressArray.num(13), 6) << c.what;
+      }
+      // The next write puts a record in its place.
+      ASSERT_TRUE(store.write(good)) << c.what;
+      EXPECT_EQ(readText(store.path()), good) << c.what;
+    }
+  }
+}
+
+TEST(RecordStore, StaleTemporaryFilesOfItsOwnWritesAreRemovedAtStart) {
+  namespace fs = std::filesystem;
+  rt::Runtime runtime;
+  TempDir dir;
+  RecordStore store(dir.file("saveGame.sav"));
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  auto make = [&](const std::string& name, bool stale) {
+    writeText(dir.file(name), "part of a write");
+    if (stale) fs::last_write_time(dir.file(name), old);
+  };
+  // Removed: this store's own names, written more than a minute ago.
+  for (const char* name : {"saveGame.sav.tmp.a1B2c3", "saveGame.sav.bak.tmp", "saveGame.sav.bak.tmp.tmp.Zz09Yy"})
+    make(name, true);
+  // Kept: a write in progress, other names, the record, its backup and a set-aside file.
+  make("saveGame.sav.tmp.Q7w8E9", false);
+  for (const char* name : {"saveGame.sav", "saveGame.sav.bak", "saveGame.sav.bad-20260101T000000Z",
+                           "saveGame.sav.tmp.toolong", "saveGame.sav.tmp.ab-c12", "Ambrelle.tmp.a1B2c3", "notes.tmp"})
+    make(name, true);
+  fs::create_directory(dir.file("saveGame.sav.tmp.Folder"));
+  fs::last_write_time(dir.file("saveGame.sav.tmp.Folder"), old);
+  fs::create_symlink(dir.file("notes.tmp"), dir.file("saveGame.sav.tmp.Link01"));
+
+  EXPECT_EQ(store.removeStaleTemporaries(), 3);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"Ambrelle.tmp.a1B2c3", "notes.tmp", "saveGame.sav", "saveGame.sav.bad-20260101T000000Z",
+                                            "saveGame.sav.bak", "saveGame.sav.tmp.Folder", "saveGame.sav.tmp.Link01",
+                                            "saveGame.sav.tmp.Q7w8E9", "saveGame.sav.tmp.ab-c12",
+                                            "saveGame.sav.tmp.toolong"}));
+  EXPECT_TRUE(runtime.trace().contains("temporary"));
+}
+
+TEST(RecordStore, AFailedWriteKeepsTheFileAndSaysWhy) {
+  rt::Runtime runtime;
+  TempDir dir;
+  int failWith = 0;
+  RecordStore store(dir.file("saveGame.sav"), {}, [&](const std::string& p, const std::string& b, int& e) {
+    if (failWith == 0) return rt::writeFileAtomic(p, b, &e);
+    e = failWith;
+    return false;
+  });
+  const std::string first = amb::encodeRecord(SavedRecord::fresh());
+  ASSERT_TRUE(store.write(first));
+  for (int err : {ENOSPC, EROFS, EACCES}) {
+    failWith = err;
+    EXPECT_FALSE(store.write("{}"));
+    EXPECT_EQ(store.lastWriteError(), err);
+    EXPECT_EQ(readText(store.path()), first);
+  }
+  failWith = 0;
+  EXPECT_TRUE(store.write(first));
+  EXPECT_EQ(store.lastWriteError(), 0);
+  EXPECT_TRUE(runtime.trace().contains("No space left"));
+  // What the player is told.
+  EXPECT_EQ(amb::saveFailureSentence(ENOSPC), "The game could not be saved: the disk is full.");
+  EXPECT_EQ(amb::saveFailureSentence(EDQUOT), "The game could not be saved: the disk is full.");
+  EXPECT_EQ(amb::saveFailureSentence(EROFS), "The game could not be saved: the save folder is read-only.");
+  EXPECT_NE(amb::saveFailureSentence(EACCES).find("permission"), std::string::npos);
+  EXPECT_NE(amb::saveFailureSentence(EIO).find("could not be saved"), std::string::npos);
 }
 
 TEST(RecordStore, BadFileAndBadBackupGiveAFreshRecordAndBothAreKept) {

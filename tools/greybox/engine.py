@@ -3,8 +3,9 @@
 
 The Manager's art with its four arrows, the inventory panel with its caption
 and expand arrow, the slot box with its frames, one placeholder picture
-symbol per chapter that has no pack of its own yet (inventItem2 .. inventItem10,
-a caption per item number; chapter 1's pictures are in chapter1.json)
+symbol per chapter that has no pack of its own yet (inventItem + chapter, a
+caption per item number; a chapter with its own assets/chapterN.json brings
+its pictures there, so write that first)
 and the sounds the chapter screen plays. Run it
 after changing the layout below: tools/greybox/engine.py
 """

@@ -305,6 +305,16 @@ bool holdsManifest(const std::string& folder) {
   return false;
 }
 
+// The way out: a delayed write still waiting is done; nothing else is
+// written (the record reaches the store only at the game's own moments).
+void closeGame(Game& game) {
+  if (game.closeMain()) logLine("closing: the record's waiting write was done");
+  // What the way out traced (a write that failed) still reaches the log.
+  rt::Trace& t = game.runtime().trace();
+  for (const std::string& line : t.lines()) logLine("trace: " + line);
+  t.clear();
+}
+
 int runWithSdl(const DesktopOptions& o) {
   // The packs load before the window opens, so that a broken pack is
   // reported without a window flashing up.
@@ -368,16 +378,17 @@ int runWithSdl(const DesktopOptions& o) {
   if (!o.screenshot.empty()) {
     const bool ok = fe.screenshot(o.afterTicks, o.screenshot, error);
     system->setWindow(nullptr);
+    closeGame(*game);
     if (!ok) return fail(error);
     logLine("screenshot: " + o.screenshot + " after " + std::to_string(o.afterTicks) + " ticks");
     return 0;
   }
+  // Closing the window, SIGTERM and SIGINT (which SDL turns into a quit
+  // event) all end the run here.
   fe.run();
   system->setWindow(nullptr);
   if (recorder) recorder->finish(*game);
-  // Nothing is written on the way out: the record is saved only at the
-  // game's own moments, and a write still waiting out its second is dropped,
-  // as when the program is closed any other way.
+  closeGame(*game);
   return 0;
 }
 

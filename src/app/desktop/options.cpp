@@ -98,7 +98,12 @@ std::string desktopHelpText() {
          "  --help               this text\n"
          "  --version            the program's version\n"
          "\n"
-         "Keys: F11 or Alt+Enter toggles full screen.\n";
+         "Keys: F11 or Alt+Enter toggles full screen.\n"
+         "\n"
+         "The log: $XDG_STATE_HOME/Velmoor/Ambrelle/log.txt (by default\n"
+         "~/.local/state/Velmoor/Ambrelle/log.txt); the previous run's is log.1.txt beside it.\n"
+         "The saved game: saveGame.sav in the save folder ($XDG_DATA_HOME/Velmoor/Ambrelle,\n"
+         "by default ~/.local/share/Velmoor/Ambrelle).\n";
 }
 
 std::string defaultSaveFolder(const char* (*getenvFn)(const char*)) {
