@@ -7,6 +7,7 @@
 #include "chapters/level_5/level_5.h"
 #include "chapters/level_6/level_6.h"
 #include "chapters/level_7/level_7.h"
+#include "chapters/level_8/level_8.h"
 
 namespace amb {
 
@@ -18,6 +19,7 @@ void installChapters() {
   level_5::install();
   level_6::install();
   level_7::install();
+  level_8::install();
 }
 
 }  // namespace amb

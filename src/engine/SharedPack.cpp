@@ -185,6 +185,13 @@ const std::vector<ProgressClip>& progressClips() {
     r.push_back({6, 30, 1, "", 0, {"kluis"}, 3});
     r.push_back({6, 23, 1, "", 0, {"cijfer0.lijst", "cijfer1.lijst", "cijfer2.lijst", "cijfer3.lijst"}, 4});
     r.push_back({6, 8, 3, "", 0, {}, 6});
+    // Chapter 8: the crickets' egg cracks at its tenth frame; the goat's and
+    // the bird tree's walking locusts must be there for the goat to be
+    // wounded and the bird's calls to end.
+    r.push_back({8, 4, 4, "ei", 0, {}, 10});
+    r.push_back({8, 5, 5, "", 0, {"monster"}});
+    r.push_back({8, 14, 1, "", 0, {"monster", "brindel.binnen"}});
+    r.push_back({8, 21, 1, "", 0, {"monster", "brindel.binnen"}});
     // Chapter 7: the frames its puzzles step through and the children they wait on. The
     // skater's cracks rest at frame 1 and run long enough to be judged 1.6 s after they start;
     // the maker's ball must melt to frame 15 for the maker to start over.
