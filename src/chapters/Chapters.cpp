@@ -5,6 +5,7 @@
 #include "chapters/level_3/level_3.h"
 #include "chapters/level_4/level_4.h"
 #include "chapters/level_5/level_5.h"
+#include "chapters/level_6/level_6.h"
 
 namespace amb {
 
@@ -14,6 +15,7 @@ void installChapters() {
   level_3::install();
   level_4::install();
   level_5::install();
+  level_6::install();
 }
 
 }  // namespace amb

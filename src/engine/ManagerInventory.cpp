@@ -150,6 +150,13 @@ bool Manager::setInventory(int num, bool in, int chosenPlace) {
     if (inventory->x == startX && slot > inventHoogte) {
       rt::TweenOptions o;
       o.legs = 2;
+      // Ends exactly closed: a nudge that takes over another's x (several
+      // items in one step) would otherwise come back to where that one was,
+      // and the closed panel would no longer open on a low release.
+      std::weak_ptr<rt::DisplayObject> panel = inventory;
+      o.onComplete = [panel, startX] {
+        if (auto p = panel.lock()) p->x = startX;
+      };
       R().tweens().to(inventory, kNudgeSeconds, {{rt::Prop::X, startX - kNudge}}, o);
     }
   } else {

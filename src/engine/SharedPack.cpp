@@ -168,6 +168,23 @@ const std::vector<ProgressClip>& progressClips() {
     r.push_back({5, 49, 1, "", 0, {"d1", "d2", "d3", "d4", "d5", "d6"}, 8});
     r.push_back({5, 2, 43, "", 0, {"poort"}, 10});
     r.push_back({5, 3, 43, "", 0, {"poort"}, 10});
+    // Chapter 6: the children its road cannot go on without, and the frames it shows.
+    r.push_back({6, 2, 43, "poort", 0, {}, 3});
+    r.push_back({6, 39, 2, "", 0, {}, 5});
+    r.push_back({6, 43, 1, "", 0, {"arm2.flesje"}, 2});  // the second flask of blood
+    r.push_back({6, 45, 1, "", 0, {"klep"}, 6});
+    r.push_back({6, 40, 1, "", 0, {"neus", "arm.peper"}, 5});
+    r.push_back({6, 38, 1, "", 0, {"fles.d1", "fles.d2", "fles.d3", "fles.d4", "fles.d5", "fles.d6"}, 3});
+    r.push_back({6, 22, 1, "", 0, {"vlak1", "vlak2", "peper", "mes"}, 4});
+    r.push_back({6, 32, 1, "", 0, {"ogen", "mondVlak"}, 10});
+    r.push_back({6, 33, 1, "", 0, {"boven", "tong"}, 2});
+    r.push_back({6, 29, 1, "", 0, {"p0.bult", "p1.bult", "p2.bult", "p3.bult", "p4.bult", "p5.bult", "p6.bult",
+                                   "p7.bult", "p8.bult", "p9.bult", "p10.bult", "p11.bult"}, 2});
+    r.push_back({6, 29, 2, "", 0, {"hart"}, 9});
+    r.push_back({6, 31, 1, "", 0, {"wijzer1", "wijzer2"}, 6});
+    r.push_back({6, 30, 1, "", 0, {"kluis"}, 3});
+    r.push_back({6, 23, 1, "", 0, {"cijfer0.lijst", "cijfer1.lijst", "cijfer2.lijst", "cijfer3.lijst"}, 4});
+    r.push_back({6, 8, 3, "", 0, {}, 6});
     return r;
   }();
   return rows;

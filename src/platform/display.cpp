@@ -73,7 +73,10 @@ Rect labelBox(const ShapePrim& s) {
 
 // ---------------------------------------------------------------- DisplayObject
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() {
+  static std::uint64_t made = 0;
+  serial_ = ++made;
+}
 
 DisplayObject::~DisplayObject() {
   if (auto m = mask_.lock()) static_cast<DisplayObject*>(m.get())->maskUsers_--;
@@ -495,6 +498,11 @@ double FixedTextMeasurer::lineHeight(std::string_view, double size) { return siz
 TextField::TextField() = default;
 
 void TextField::setText(std::string t) {
+  // The same text again changes nothing that is drawn.
+  if (t == text_) {
+    layout();
+    return;
+  }
   text_ = std::move(t);
   dirty_ = true;
   ++revision_;

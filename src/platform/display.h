@@ -134,6 +134,10 @@ public:
   // The timeline entry this object was made for (-1: added by code).
   int timelineSlot() const { return timelineSlot_; }
 
+  // A number no other object made in this process has: tells an object
+  // from a later one made at the same address.
+  std::uint64_t serial() const { return serial_; }
+
 protected:
   // Test of a point in this object's own space against its own drawn content.
   virtual bool hitOwn(Point local) const;
@@ -150,6 +154,7 @@ private:
   int maskUsers_ = 0;
   bool isStageRoot_ = false;
   int timelineSlot_ = -1;
+  std::uint64_t serial_;
   ListenerList listeners_;
 };
 

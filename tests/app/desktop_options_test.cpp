@@ -21,11 +21,13 @@ TEST(DesktopOptions, DefaultsWithoutArguments) {
   EXPECT_DOUBLE_EQ(p.options->scale, 1);
   EXPECT_TRUE(p.options->screenshot.empty());
   EXPECT_FALSE(p.options->mute);
+  EXPECT_FALSE(p.options->stats);
 }
 
 TEST(DesktopOptions, EveryOptionIsRead) {
   auto p = parseDesktopOptions({"--assets", "a", "--assets", "b", "--save-dir", "s", "--fullscreen", "--scale", "1.5",
-                                "--mute", "--screenshot", "out.png", "--after-ticks", "40", "--show", "fixtureBox"});
+                                "--mute", "--screenshot", "out.png", "--after-ticks", "40", "--show", "fixtureBox",
+                                "--stats"});
   ASSERT_TRUE(p.options) << p.error;
   const DesktopOptions& o = *p.options;
   EXPECT_EQ(o.assets, (std::vector<std::string>{"a", "b"}));  // stacking order kept
@@ -36,6 +38,7 @@ TEST(DesktopOptions, EveryOptionIsRead) {
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.afterTicks, 40);
   EXPECT_EQ(o.show, "fixtureBox");
+  EXPECT_TRUE(o.stats);
 
   auto w = parseDesktopOptions({"--fullscreen", "--windowed", "--screenshot", "x.png", "--frames", "3"});
   ASSERT_TRUE(w.options) << w.error;
@@ -74,7 +77,7 @@ TEST(DesktopOptions, BadArgumentsAreRefusedWithTheirName) {
 TEST(DesktopOptions, HelpNamesEveryOption) {
   const std::string help = app::desktopHelpText();
   for (const char* opt : {"--assets", "--save-dir", "--fullscreen", "--windowed", "--scale", "--mute", "--screenshot",
-                          "--after-ticks", "--show", "--help", "--version", "F11", "Alt+Enter",
+                          "--after-ticks", "--show", "--stats", "--help", "--version", "F11", "Alt+Enter",
                           "Velmoor/Ambrelle/log.txt", "log.1.txt"})
     EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -234,6 +235,31 @@ TEST(DesktopProgram, ProblemsEndWithOneSentenceAndExitCodeTwo) {
   fs::remove_all(broken);
   fs::remove_all(empty);
   fs::remove_all(wrongKind);
+}
+
+TEST(DesktopProgram, WithoutASoundDeviceTheTerminalHasOnlyTheProgramsOwnLines) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (tools/setup installs it)";
+  const std::string file = (fs::temp_directory_path() / ("amb-silent-" + std::to_string(getpid()) + ".png")).string();
+  // The ALSA driver on a machine without a sound card prints its own errors;
+  // on one with a card the device opens and nothing is said about sound.
+  const Result r = run({"xvfb-run", "-a", "-n", std::to_string(100 + (getpid() + 7) % 5000), "-s",
+                        "-screen 0 1024x768x24", AMB_PROGRAM_PATH, "--screenshot", file, "--assets", kFixture, "--show",
+                        "fixtureScene"},
+                       {}, {"SDL_AUDIODRIVER=alsa"});
+  fs::remove(file);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::istringstream lines(r.err);
+  int soundLines = 0;
+  for (std::string line; std::getline(lines, line);) {
+    // The log's lines: a lower-case topic and a colon.
+    const std::size_t colon = line.find(':');
+    const bool ours = colon != std::string::npos && colon > 0 &&
+                      std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(colon),
+                                  [](char ch) { return (ch >= 'a' && ch <= 'z') || ch == ' '; });
+    EXPECT_TRUE(ours) << line;
+    soundLines += line.rfind("sound:", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_LE(soundLines, 1) << r.err;
 }
 
 TEST(DesktopProgram, APlayScriptInTheWindowEndsWithTheHeadlessVerdict) {

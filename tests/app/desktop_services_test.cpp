@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL_ttf.h>
+
 #include "app/desktop/fonts.h"
 #include "app/desktop/front_end.h"
 #include "app/desktop/mixer_sound.h"
@@ -85,6 +87,32 @@ TEST_F(DesktopSound, SilentVoicesBehaveLikeOthers) {
   }
 }
 
+TEST_F(DesktopSound, LoadedFilesStayWithinTheirBudgetAndASoundingOneIsKept) {
+  for (int i = 0; i < 6; ++i) writeWav(dir / ("short" + std::to_string(i) + ".wav"), 0.5);
+  // Room for about two half-second files as the mixer holds them.
+  std::size_t one = 0;
+  {
+    app::MixerSoundOutput probe(false);
+    ASSERT_TRUE(probe.audible());
+    probe.start((dir / "short0.wav").string(), 1, 1);
+    one = probe.loadedBytes();
+  }
+  ASSERT_GT(one, 0u);
+
+  app::MixerSoundOutput out(false, one * 5 / 2);
+  const auto music = out.start((dir / "long.wav").string(), 0, 1);  // larger than the budget, looping
+  for (int i = 0; i < 6; ++i) {
+    const auto v = out.start((dir / ("short" + std::to_string(i) + ".wav")).string(), 1, 1);
+    EXPECT_TRUE(out.playing(v)) << i;
+    out.stop(v);
+  }
+  EXPECT_TRUE(out.playing(music));  // the sounding file is never freed
+  EXPECT_LE(out.loadedFiles(), 2u);  // the music and the file started last
+  // A freed file plays again, loaded anew.
+  const auto again = out.start((dir / "short0.wav").string(), 1, 1);
+  EXPECT_TRUE(out.playing(again));
+}
+
 TEST(DesktopSystem, OpensOnlyHttpsAddressesThroughXdgOpenWithoutAShell) {
   const fs::path dir = fs::temp_directory_path() / ("amb-xdg-" + std::to_string(getpid()));
   fs::create_directories(dir);
@@ -151,6 +179,25 @@ TEST(DesktopFonts, FamiliesResolveThroughFontconfig) {
   EXPECT_GT(fonts.lineWidth("_sans", 12, "\xFF\xFE"), 0);
   EXPECT_NEAR(fonts.lineHeight("_sans", 20), 2 * fonts.lineHeight("_sans", 10), 1.5);
   EXPECT_EQ(fonts.lineWidth("_sans", 12, ""), 0);
+}
+
+TEST(DesktopFonts, EachFaceIsOpenOnceWhateverTheSizesAndFollowsTheSizeAskedFor) {
+  app::FontLibrary fonts;
+  ASSERT_TRUE(fonts.ok());
+  // Text drawn at many sizes, in the Latin face and in the CJK face.
+  for (int px = 4; px <= 120; ++px) {
+    ASSERT_TRUE(fonts.font("_sans", false, px, "abc"));
+    ASSERT_TRUE(fonts.font("_sans", false, px, "中文"));
+  }
+  EXPECT_LE(fonts.openFonts(), 2u);
+  // Going back and forth between sizes gives each its own metrics.
+  TTF_Font* small = fonts.font("_sans", false, 12, "Ambrelle");
+  int w12 = 0, h12 = 0, w48 = 0, h48 = 0, again = 0;
+  TTF_SizeUTF8(small, "Ambrelle", &w12, &h12);
+  TTF_SizeUTF8(fonts.font("_sans", false, 48, "Ambrelle"), "Ambrelle", &w48, &h48);
+  TTF_SizeUTF8(fonts.font("_sans", false, 12, "Ambrelle"), "Ambrelle", &again, &h12);
+  EXPECT_NEAR(w48, 4 * w12, w12 * 0.3);
+  EXPECT_EQ(again, w12);
 }
 
 }  // namespace

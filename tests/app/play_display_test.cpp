@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/desktop/offscreen.h"
 #include "app/desktop/play_display.h"
@@ -50,7 +51,7 @@ class PlayDisplay : public ::testing::Test {
 protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("amb-play-display-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("amb-play-display-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -179,7 +180,7 @@ TEST_F(PlayDisplay, TheWindowPlaysToTheSameVerdict) {
 }
 
 TEST(PlayDisplayCommandLine, WindowSpeedScreenshotAndTraceArguments) {
-  const auto dir = fs::temp_directory_path() / "amb-play-display-cli";
+  const auto dir = fs::temp_directory_path() / ("amb-play-display-cli-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const auto script = dir / "s.play";
   std::ofstream(script) << "start\nexpect screen 0\n";

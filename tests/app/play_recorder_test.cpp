@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/play/recorder.h"
 #include "app/play/runner.h"
@@ -85,7 +86,7 @@ protected:
   void SetUp() override {
     // One folder per test: ctest runs them side by side.
     dir_ = std::filesystem::temp_directory_path() /
-           ("amb-play-recorder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("amb-play-recorder-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "desktop");
     std::filesystem::create_directories(dir_ / "replay");

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/play/runner.h"
 #include "fixture_chapter.h"
@@ -17,7 +18,8 @@ class PlayRunner : public ::testing::Test {
 protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("amb-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("amb-play-" + std::to_string(::getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -334,7 +336,7 @@ TEST(PlayCommandLine, ArgumentsAndUnreadableInputsCannotRun) {
   EXPECT_EQ(play::runPlayer({"--play", "x.play", "--seed", "-3"}), 2);
   EXPECT_EQ(play::runPlayer({"--play", "x.play", "--frobnicate"}), 2);
   // A pack that cannot be loaded stops the run at start.
-  const auto dir = std::filesystem::temp_directory_path() / "amb-play-cli";
+  const auto dir = std::filesystem::temp_directory_path() / ("amb-play-cli-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto script = dir / "s.play";
   std::ofstream(script) << "start\nexpect screen 0\n";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <unistd.h>
 
 #include "app/play/script.h"
 
@@ -266,7 +267,7 @@ TEST(PlayScript, IncludesThatCannotRunNameTheIncludingLine) {
 }
 
 TEST(PlayScript, ScriptFilesIncludeFilesBesideThem) {
-  const auto dir = std::filesystem::temp_directory_path() / "amb-play-include";
+  const auto dir = std::filesystem::temp_directory_path() / ("amb-play-include-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "bodies");
   std::ofstream(dir / "main.play") << "start\ninclude bodies/body.play\n";

@@ -384,13 +384,18 @@ TEST(ChapterObject, DelayedStepsOfAVisitDieWithIt) {
 
 TEST(MissingChapter, AClassWithoutItsClipIsNotAvailable) {
   EngineWorld w({1});
-  amb::ChapterRegistry::add("level_6", [](int level, amb::Main& stage, amb::Manager& world) -> amb::ChapterPtr {
+  // A chapter whose clip the shipped pack does not hold (yet).
+  int n = 10;
+  while (n > 1 && w.rt->library().hasClip(amb::ChapterRegistry::nameOf(n))) --n;
+  if (n == 1) GTEST_SKIP() << "the shipped pack holds every chapter's clip";
+  const std::string name = amb::ChapterRegistry::nameOf(n);
+  amb::ChapterRegistry::add(name, [](int level, amb::Main& stage, amb::Manager& world) -> amb::ChapterPtr {
     return rt::make<FixtureChapter>(level, stage, world);
   });
-  Manager& m = w.open(6, 2);
-  amb::ChapterRegistry::erase("level_6");
+  Manager& m = w.open(n, 2);
+  amb::ChapterRegistry::erase(name);
   EXPECT_EQ(m.wereld, nullptr);
   EXPECT_TRUE(w.rt->trace().contains("WORLD NOT AVAILABLE"));
-  EXPECT_FALSE(amb::ChapterRegistry::has("level_6"));
+  EXPECT_FALSE(amb::ChapterRegistry::has(name));
   EXPECT_TRUE(amb::ChapterRegistry::has("level_1"));
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "fixture.h"
 
@@ -14,7 +15,7 @@ class Packs : public RuntimeTest {
 protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("amb-pack-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+    dir = fs::temp_directory_path() / ("amb-pack-" + std::to_string(::getpid()) + "-" +
                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -75,8 +75,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, f] : open_)
-    if (f) TTF_CloseFont(f);
+  for (auto& [face, o] : open_)
+    if (o.font) TTF_CloseFont(o.font);
   open_.clear();
   if (config_) FcConfigDestroy(static_cast<FcConfig*>(config_));
   if (ttfStarted_) TTF_Quit();
@@ -151,8 +151,14 @@ const FontLibrary::Face* FontLibrary::resolve(std::string_view family, bool bold
 TTF_Font* FontLibrary::open(const Face* face, int px) {
   if (!face) return nullptr;
   px = std::clamp(px, 1, 512);
-  auto key = std::make_tuple(face, px);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  // One font per face, set to the size asked for: every size opened as a
+  // font of its own would hold a face of the font engine each (megabytes
+  // for the CJK face), and text is drawn at many sizes.
+  if (auto it = open_.find(face); it != open_.end()) {
+    OpenFont& o = it->second;
+    if (o.font && o.px != px && TTF_SetFontSize(o.font, px) == 0) o.px = px;
+    return o.font;
+  }
   TTF_Font* f = TTF_OpenFontIndex(face->file.c_str(), px, face->index);
   if (f) {
     TTF_SetFontStyle(f, face->syntheticBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
@@ -160,7 +166,7 @@ TTF_Font* FontLibrary::open(const Face* face, int px) {
   } else {
     logLine("fonts: cannot open " + face->file + ": " + TTF_GetError());
   }
-  open_[key] = f;
+  open_[face] = OpenFont{f, px};
   return f;
 }
 

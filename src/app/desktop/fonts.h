@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +35,8 @@ public:
   bool ok() const { return latin_ != nullptr; }
 
   // The face to set `text` in for a family, at a size in pixels, with the
-  // bold style applied. Null when no font is usable.
+  // bold style applied. Null when no font is usable. The font is set to that
+  // size until the next call that asks for its face at another size.
   TTF_Font* font(std::string_view family, bool bold, int pixelSize, std::string_view text);
 
   double lineWidth(std::string_view font, double size, std::string_view line) override;
@@ -45,6 +45,9 @@ public:
 
   // Where a family resolved to (for the log and tests): the file of its face.
   std::string fileOf(std::string_view family, bool bold = false);
+
+  // Faces open (each once, whatever the sizes asked for).
+  std::size_t openFonts() const { return open_.size(); }
 
 private:
   struct Face {
@@ -65,7 +68,11 @@ private:
   const Face* cjkBold_ = nullptr;
   std::vector<std::unique_ptr<Face>> store_;
   std::map<std::pair<std::string, bool>, const Face*> resolved_;  // by requested family
-  std::map<std::tuple<const Face*, int>, TTF_Font*> open_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;  // null: the face could not be opened
+    int px = 0;                // the size it is set to
+  };
+  std::map<const Face*, OpenFont> open_;
   std::unordered_map<std::string, double> widths_;  // measurement cache
   std::set<std::string> warned_;
   bool ttfStarted_ = false;

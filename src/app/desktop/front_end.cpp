@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -73,8 +76,23 @@ bool DesktopFrontEnd::open(const Config& c, std::shared_ptr<FontLibrary> fonts, 
 }
 
 void DesktopFrontEnd::attach(rt::Runtime* rt, DesktopSystemService* system) {
+  if (rt != rt_) forceDraw();
   rt_ = rt;
   system_ = system;
+}
+
+bool DesktopFrontEnd::losesPixels(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (e.type != SDL_WINDOWEVENT) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+  }
 }
 
 void DesktopFrontEnd::record(play::ScriptRecorder* recorder, Game* game) {
@@ -98,6 +116,7 @@ rt::Point DesktopFrontEnd::windowToStage(double wx, double wy) const {
 
 void DesktopFrontEnd::toggleFullscreen() {
   if (rt_) rt_->system().setFullscreen(!rt_->system().isFullscreen());
+  forceDraw();
 }
 
 void DesktopFrontEnd::pointerMoved(double wx, double wy) {
@@ -157,6 +176,8 @@ void DesktopFrontEnd::windowChanged(WindowChange c) {
 }
 
 bool DesktopFrontEnd::handle(const SDL_Event& e) {
+  // The window's pixels may be gone or of another size: draw anew.
+  if (losesPixels(e)) forceDraw();
   switch (e.type) {
     case SDL_QUIT: return false;
     case SDL_MOUSEMOTION: pointerMoved(e.motion.x, e.motion.y); break;
@@ -192,6 +213,7 @@ bool DesktopFrontEnd::handle(const SDL_Event& e) {
 }
 
 void DesktopFrontEnd::tick() {
+  const Uint64 start = SDL_GetPerformanceCounter();
   rt_->tick();
   if (recorder_ && game_) recorder_->ticked(*game_);
   // The game's debug lines go to the log.
@@ -201,6 +223,9 @@ void DesktopFrontEnd::tick() {
     t.clear();
   }
   if (system_) system_->reapChildren();
+  ++stats_.ticks;
+  stats_.tick.add(static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                  static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
 void DesktopFrontEnd::updateCursor() {
@@ -223,15 +248,58 @@ void DesktopFrontEnd::draw() {
 
 void DesktopFrontEnd::present() { SDL_RenderPresent(renderer_); }
 
+namespace {
+
+// Hands memory the heap holds free back to the system: what a left screen
+// or scene freed lies scattered between live allocations, where the heap
+// would keep it resident. Costs about a millisecond.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+constexpr Uint64 kMemoryReturnMs = 10000;
+
+}  // namespace
+
+bool DesktopFrontEnd::frame() {
+  if (!rt_) return false;
+  if (const Uint64 now = SDL_GetTicks64(); now - lastMemoryReturn_ >= kMemoryReturnMs) {
+    lastMemoryReturn_ = now;
+    returnFreedMemory();
+  }
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  bool drew = true;
+  if (forceDraw_)
+    stage_->drawFrame(rt_->stage(), letterbox());
+  else
+    drew = stage_->drawFrameIfChanged(rt_->stage(), letterbox());
+  const Uint64 drawn = SDL_GetPerformanceCounter();
+  if (!drew) {
+    ++stats_.framesSkipped;
+    stats_.check.add(static_cast<double>(drawn - start) / freq);
+    return false;
+  }
+  forceDraw_ = false;
+  present();
+  ++stats_.framesDrawn;
+  stats_.draw.add(static_cast<double>(drawn - start) / freq);
+  stats_.present.add(static_cast<double>(SDL_GetPerformanceCounter() - drawn) / freq);
+  return true;
+}
+
 void DesktopFrontEnd::run() {
   FrameClock clock(rt::Runtime::kTickSeconds);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   SDL_Event e;
   for (;;) {
-    // Sleep in the event queue until the next tick is due.
+    // Sleep in the event queue until the next tick is due (rounded up: a
+    // wake-up just before it would only spin).
     const double wait = clock.untilNext();
-    if (wait > 0.001 && SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(wait * 1000)))) {
+    if (wait > 0 && SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(wait * 1000))))) {
       if (!handle(e)) return;
     }
     while (SDL_PollEvent(&e))
@@ -242,8 +310,7 @@ void DesktopFrontEnd::run() {
     for (int i = 0; i < n; ++i) tick();
     if (n > 0) {
       updateCursor();
-      draw();
-      present();
+      frame();
     }
   }
 }
@@ -386,6 +453,7 @@ int runWithSdl(const DesktopOptions& o) {
   // Closing the window, SIGTERM and SIGINT (which SDL turns into a quit
   // event) all end the run here.
   fe.run();
+  if (o.stats) std::fputs(fe.stats().report().c_str(), stdout);
   system->setWindow(nullptr);
   if (recorder) recorder->finish(*game);
   closeGame(*game);

@@ -4,11 +4,18 @@
 // second, fixed step), mouse and touch input in stage units, F11 and
 // Alt+Enter for full screen, focus changes as the application's activate
 // and deactivate events.
+//
+// The game ticks 30 times a second; a frame is drawn and presented after
+// ticks only when the picture changed (or a draw was forced: the first frame,
+// exposure, a new size, full screen), so a still screen costs next to
+// nothing.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/desktop/frame_stats.h"
 #include "app/desktop/letterbox.h"
 #include "platform/runtime.h"
 
@@ -50,7 +57,8 @@ public:
   SDL_Window* window() const { return window_; }
   std::shared_ptr<FontLibrary> fonts() const { return fonts_; }
 
-  // The runtime to show and drive, and the system service to reap.
+  // The runtime to show and drive, and the system service to reap. A
+  // runtime other than the one shown before forces the next frame.
   void attach(rt::Runtime* rt, DesktopSystemService* system);
 
   // Writes the session's input into `recorder` as it is queued, and tells
@@ -76,8 +84,27 @@ public:
   void touched(bool begin, double wx, double wy);
   void keyPressed(Key k, bool alt);
   void windowChanged(WindowChange c);
+
+  // Draws and presents the stage if it changed since the frame drawn last,
+  // or if a draw was forced; returns whether it drew. Every ten seconds it
+  // also hands memory the heap holds free back to the system.
+  bool frame();
+  // Makes the next frame() draw and present whether or not anything
+  // changed: for the first frame of a session, a screenshot, and after the
+  // window's pixels were lost (exposure, resize, full screen). Set when a new
+  // runtime is attached.
+  void forceDraw() { forceDraw_ = true; }
+  bool drawForced() const { return forceDraw_; }
+  // Whether an event means the window's pixels are gone or of another size
+  // (exposure, resize, a reset renderer): the next frame must be forced.
+  static bool losesPixels(const SDL_Event& e);
+  // Draws the stage into the back buffer now, changed or not; the frame
+  // then counts as the one shown, so present() it.
   void draw();
   void present();
+
+  // What the loop measured so far (--stats).
+  const LoopStats& stats() const { return stats_; }
 
   // Where the stage sits in the drawable area and the window-to-drawable
   // factors (differ from 1 on high-density displays).
@@ -102,6 +129,9 @@ private:
   bool handShown_ = false;
   play::ScriptRecorder* recorder_ = nullptr;
   Game* game_ = nullptr;
+  bool forceDraw_ = true;
+  LoopStats stats_;
+  std::uint64_t lastMemoryReturn_ = 0;  // SDL ticks (ms) when freed memory was last handed back
 };
 
 // main() of the desktop program: parses the arguments, opens the window,

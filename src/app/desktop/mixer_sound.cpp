@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/desktop/log.h"
 
@@ -12,18 +16,52 @@ namespace app {
 
 namespace {
 int mixVolume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+// Keeps standard error quiet while the audio libraries look for a device:
+// without one they print their own lines of errors there, and the program
+// says what happened in one line of its log instead.
+class QuietStandardError {
+public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      ::dup2(saved_, STDERR_FILENO);
+      ::close(saved_);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
-MixerSoundOutput::MixerSoundOutput(bool mute) {
+MixerSoundOutput::MixerSoundOutput(bool mute, std::size_t chunkBudget) : chunkBudget_(chunkBudget) {
   if (mute) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logLine(std::string("sound: no audio (") + SDL_GetError() + "); the game runs silent");
-    return;
+  std::string failure;
+  {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = std::string("sound: no audio (") + SDL_GetError() + "); the game runs silent";
+    } else {
+      startedAudio_ = true;
+      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        failure = std::string("sound: the audio device could not be opened (") + Mix_GetError() +
+                  "); the game runs silent";
+    }
   }
-  startedAudio_ = true;
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    logLine(std::string("sound: the audio device could not be opened (") + Mix_GetError() + "); the game runs silent");
+  if (!failure.empty()) {
+    logLine(failure);
     return;
   }
   open_ = true;
@@ -31,10 +69,11 @@ MixerSoundOutput::MixerSoundOutput(bool mute) {
 }
 
 MixerSoundOutput::~MixerSoundOutput() {
+  QuietStandardError quiet;
   if (open_) {
     Mix_HaltChannel(-1);
-    for (auto& [file, c] : chunks_)
-      if (c) Mix_FreeChunk(c);
+    for (auto& [file, f] : chunks_)
+      if (f.chunk) Mix_FreeChunk(f.chunk);
     Mix_CloseAudio();
   }
   if (startedAudio_) {
@@ -45,11 +84,47 @@ MixerSoundOutput::~MixerSoundOutput() {
 
 Mix_Chunk* MixerSoundOutput::chunk(const std::string& file) {
   auto it = chunks_.find(file);
-  if (it != chunks_.end()) return it->second;
-  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
-  if (!c) logLine("sound: cannot load " + file + ": " + Mix_GetError() + "; it plays silent");
-  chunks_.emplace(file, c);
+  if (it == chunks_.end()) {
+    LoadedFile f;
+    f.chunk = Mix_LoadWAV(file.c_str());
+    if (f.chunk)
+      chunkBytes_ += f.chunk->alen;
+    else
+      logLine("sound: cannot load " + file + ": " + Mix_GetError() + "; it plays silent");
+    it = chunks_.emplace(file, f).first;
+  }
+  it->second.used = ++starts_;
+  Mix_Chunk* c = it->second.chunk;
+  if (c) trimChunks(c);
   return c;
+}
+
+bool MixerSoundOutput::sounding(const Mix_Chunk* c) const {
+  for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch)
+    if (Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == c) return true;
+  return false;
+}
+
+void MixerSoundOutput::trimChunks(const Mix_Chunk* keep) {
+  while (chunkBytes_ > chunkBudget_) {
+    // The file started longest ago that is not sounding now goes.
+    auto oldest = chunks_.end();
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+      const Mix_Chunk* c = it->second.chunk;
+      if (!c || c == keep || sounding(c)) continue;
+      if (oldest == chunks_.end() || it->second.used < oldest->second.used) oldest = it;
+    }
+    if (oldest == chunks_.end()) return;  // everything held is sounding
+    chunkBytes_ -= oldest->second.chunk->alen;
+    Mix_FreeChunk(oldest->second.chunk);
+    chunks_.erase(oldest);
+  }
+}
+
+std::size_t MixerSoundOutput::loadedFiles() const {
+  std::size_t n = 0;
+  for (const auto& [file, f] : chunks_) n += f.chunk ? 1 : 0;
+  return n;
 }
 
 int MixerSoundOutput::freeChannel() {

@@ -69,6 +69,21 @@ void OffscreenCanvas::drawStage(rt::DisplayObject& stage) {
   SDL_RenderFlush(impl_->renderer);
 }
 
+bool OffscreenCanvas::drawStageIfChanged(rt::DisplayObject& stage) {
+  if (!ok()) return false;
+  const bool drew = impl_->stage->drawFrameIfChanged(stage, Letterbox::fit(width(), height()));
+  if (drew) SDL_RenderFlush(impl_->renderer);
+  return drew;
+}
+
+void OffscreenCanvas::present() {
+  if (impl_->window && impl_->renderer) SDL_RenderPresent(impl_->renderer);
+}
+
+std::uint64_t OffscreenCanvas::framesDrawn() const { return ok() ? impl_->stage->framesDrawn() : 0; }
+
+StageRenderer* OffscreenCanvas::renderer() { return impl_->stage.get(); }
+
 std::uint32_t OffscreenCanvas::pixel(int x, int y) const {
   SDL_Surface* s = impl_->surface;
   if (!s && impl_->renderer) {

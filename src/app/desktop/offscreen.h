@@ -12,6 +12,7 @@
 namespace app {
 
 class FontLibrary;
+class StageRenderer;
 
 class OffscreenCanvas {
 public:
@@ -31,6 +32,15 @@ public:
 
   // Clears to black and draws `stage` letterboxed into the canvas.
   void drawStage(rt::DisplayObject& stage);
+  // The same when the picture differs from the one drawn last (always the
+  // first time); returns whether it drew.
+  bool drawStageIfChanged(rt::DisplayObject& stage);
+  // Presents what was drawn, as a window does after each frame (the
+  // accelerated canvas; nothing for the software one).
+  void present();
+  // Frames the canvas's renderer has drawn.
+  std::uint64_t framesDrawn() const;
+  StageRenderer* renderer();
   // Name of the SDL renderer that draws.
   std::string rendererName() const;
   // The pixel as 0xAARRGGBB (on the accelerated canvas this waits for the

@@ -71,6 +71,8 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
     } else if (a == "--record") {
       if (!value(v)) return fail("--record needs a file");
       o.record = v;
+    } else if (a == "--stats") {
+      o.stats = true;
     } else {
       return fail("unknown argument \"" + a + "\" (see --help)");
     }
@@ -93,6 +95,8 @@ std::string desktopHelpText() {
          "  --after-ticks N      ticks (30 a second) to run before the screenshot (default 1)\n"
          "  --show SYMBOL        developer: show one symbol of the pack on the stage\n"
          "  --record FILE        write the session's input to FILE as a play script\n"
+         "  --stats              at exit, print what the frames cost: ticks, frames drawn and\n"
+         "                       skipped, tick, draw and present times, peak memory\n"
          "  --play SCRIPT        run a play script in the headless player (with --window\n"
          "                       [--speed X] in the window; see docs/play-scripts.md)\n"
          "  --help               this text\n"

@@ -21,6 +21,7 @@ struct DesktopOptions {
   int afterTicks = 1;               // ticks to run before the screenshot
   std::string show;                 // developer: a symbol to put on the stage
   std::string record;               // play script to write the session's input to; empty: none
+  bool stats = false;               // print what the frames cost at exit
   bool help = false;
   bool version = false;
 };

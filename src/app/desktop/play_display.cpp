@@ -83,6 +83,7 @@ public:
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) closed_ = true;
+      if (DesktopFrontEnd::losesPixels(e)) fe_->forceDraw();
     }
     if (closed_) return;
     const PlayPacer::Step s = pacer_.ticked(seconds());
@@ -100,13 +101,13 @@ private:
   static double seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
   }
-  // Draws the frame and presents it. The first frame is forced: it always
-  // draws, whatever the front end knows of changes.
+  // Draws the frame and presents it when the picture changed. The first
+  // frame is forced: it always draws, whatever the front end knows of
+  // changes.
   void show(rt::Runtime& runtime, bool force) {
-    (void)force;
     fe_->attach(&runtime, nullptr);
-    fe_->draw();
-    fe_->present();
+    if (force) fe_->forceDraw();
+    fe_->frame();
   }
 
   PlayPacer pacer_;

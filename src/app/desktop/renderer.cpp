@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -63,29 +65,146 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, FontLibrary* fonts) : r_(re
 }
 
 StageRenderer::~StageRenderer() {
-  for (auto& [path, tex] : images_)
-    if (tex) SDL_DestroyTexture(tex);
+  for (auto& [path, img] : images_)
+    if (img.tex) SDL_DestroyTexture(img.tex);
   for (auto& [key, t] : texts_)
     if (t.tex) SDL_DestroyTexture(t.tex);
 }
 
-void StageRenderer::drawFrame(rt::DisplayObject& root, const Letterbox& box) {
-  SDL_RenderSetClipRect(r_, nullptr);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
-  SDL_Rect area{static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
-                static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
-  drawTree(root, box.matrix(), &area);
+namespace {
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+bool sameMatrix(const rt::Matrix& x, const rt::Matrix& y) {
+  return bits(x.a) == bits(y.a) && bits(x.b) == bits(y.b) && bits(x.c) == bits(y.c) && bits(x.d) == bits(y.d) &&
+         bits(x.tx) == bits(y.tx) && bits(x.ty) == bits(y.ty);
 }
 
-void StageRenderer::drawTree(rt::DisplayObject& root, const rt::Matrix& toOutput, const SDL_Rect* clip) {
-  ++frame_;
-  SDL_GetRendererOutputSize(r_, &outW_, &outH_);
-  rootToOutput_ = toOutput;
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  setClip(clip);
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+// Everything of a bitmap that its pixels depend on, folded into one number.
+std::uint64_t bitmapDigest(const rt::Bitmap& b) {
+  std::uint64_t h = std::hash<std::string>{}(b.imagePath);
+  h = mix(h, bits(b.bitmapWidth));
+  h = mix(h, bits(b.bitmapHeight));
+  h = mix(h, b.color);
+  return mix(h, b.smoothing ? 1 : 0);
+}
+
+}  // namespace
+
+bool StageRenderer::Item::sameAs(const Item& o) const {
+  return kind == o.kind && serial == o.serial && content == o.content && extra == o.extra &&
+         bits(alpha) == bits(o.alpha) && clipOn == o.clipOn &&
+         (!clipOn || (clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h)) &&
+         sameMatrix(m, o.m);
+}
+
+bool StageRenderer::Frame::sameAs(const Frame& o) const {
+  if (outW != o.outW || outH != o.outH || items.size() != o.items.size()) return false;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!items[i].sameAs(o.items[i])) return false;
+  return true;
+}
+
+void StageRenderer::drawFrame(rt::DisplayObject& root, const Letterbox& box) {
+  collect(root, box, next_);
+  render(next_);
+  std::swap(shown_, next_);
+  shownValid_ = true;
+}
+
+bool StageRenderer::drawFrameIfChanged(rt::DisplayObject& root, const Letterbox& box) {
+  collect(root, box, next_);
+  if (shownValid_ && next_.sameAs(shown_)) return false;
+  render(next_);
+  std::swap(shown_, next_);
+  shownValid_ = true;
+  return true;
+}
+
+void StageRenderer::collect(rt::DisplayObject& root, const Letterbox& box, Frame& into) {
+  SDL_GetRendererOutputSize(r_, &into.outW, &into.outH);
+  into.items.clear();
+  rootToOutput_ = box.matrix();
+  const SDL_Rect area{static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
+                      static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
   // The root's own transform is part of the tree.
-  drawObject(root, toOutput, 1.0);
+  collectObject(root, rootToOutput_, 1.0, true, area, into);
+}
+
+void StageRenderer::collectObject(rt::DisplayObject& o, const rt::Matrix& parent, double parentAlpha, bool clipOn,
+                                  const SDL_Rect& clip, Frame& into) {
+  if (!o.visible || o.isMask()) return;  // a mask is never drawn itself
+  const double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
+  if (!(alpha > 0)) return;
+  const rt::Matrix m = parent * o.matrix();
+
+  SDL_Rect inner = clip;
+  bool innerOn = clipOn;
+  if (rt::DisplayObject* mask = o.mask()) {
+    // The mask's bounds on the output, as a clip rectangle.
+    rt::Rect b = rootToOutput_.transformBounds(mask->boundsIn(nullptr));
+    int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
+    int x1 = static_cast<int>(std::ceil(b.x + b.width)), y1 = static_cast<int>(std::ceil(b.y + b.height));
+    if (clipOn) {
+      x0 = std::max(x0, clip.x);
+      y0 = std::max(y0, clip.y);
+      x1 = std::min(x1, clip.x + clip.w);
+      y1 = std::min(y1, clip.y + clip.h);
+    }
+    if (x1 <= x0 || y1 <= y0 || b.empty()) return;  // nothing of it can be seen
+    inner = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    innerOn = true;
+  }
+
+  Item item;
+  item.obj = &o;
+  item.serial = o.serial();
+  item.m = m;
+  item.alpha = alpha;
+  item.clipOn = innerOn;
+  item.clip = inner;
+  if (auto* s = dynamic_cast<rt::Shape*>(&o)) {
+    item.kind = Item::Kind::Shape;
+    item.content = s->revision();
+    item.extra = s->prims.size();
+    into.items.push_back(item);
+  } else if (auto* b = dynamic_cast<rt::Bitmap*>(&o)) {
+    item.kind = Item::Kind::Bitmap;
+    item.content = bitmapDigest(*b);
+    into.items.push_back(item);
+  } else if (auto* t = dynamic_cast<rt::TextField*>(&o)) {
+    item.kind = Item::Kind::Text;
+    item.content = t->revision();
+    into.items.push_back(item);
+  }
+  if (auto* c = o.asContainer()) {
+    for (const rt::DisplayPtr& child : c->children()) collectObject(*child, m, alpha, innerOn, inner, into);
+  }
+}
+
+void StageRenderer::render(const Frame& f) {
+  ++frame_;
+  outW_ = f.outW;
+  outH_ = f.outH;
+  SDL_RenderSetClipRect(r_, nullptr);
+  clipOn_ = false;
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  for (const Item& it : f.items) {
+    if (it.clipOn != clipOn_ || (it.clipOn && std::memcmp(&it.clip, &clip_, sizeof clip_) != 0))
+      setClip(it.clipOn ? &it.clip : nullptr);
+    switch (it.kind) {
+      case Item::Kind::Shape: drawShape(static_cast<const rt::Shape&>(*it.obj), it.m, it.alpha); break;
+      case Item::Kind::Bitmap: drawBitmap(static_cast<const rt::Bitmap&>(*it.obj), it.m, it.alpha); break;
+      case Item::Kind::Text: drawTextField(static_cast<const rt::TextField&>(*it.obj), it.m, it.alpha); break;
+    }
+  }
   flush();
   setClip(nullptr);
   trimCaches();
@@ -96,46 +215,6 @@ void StageRenderer::setClip(const SDL_Rect* r) {
   clipOn_ = r != nullptr;
   if (r) clip_ = *r;
   SDL_RenderSetClipRect(r_, r);
-}
-
-void StageRenderer::drawObject(rt::DisplayObject& o, const rt::Matrix& parent, double parentAlpha) {
-  if (!o.visible || o.isMask()) return;  // a mask is never drawn itself
-  const double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
-  if (alpha <= 0) return;
-  const rt::Matrix m = parent * o.matrix();
-
-  bool restoreClip = false;
-  SDL_Rect saved = clip_;
-  bool savedOn = clipOn_;
-  if (rt::DisplayObject* mask = o.mask()) {
-    // The mask's bounds on the output, as a clip rectangle.
-    rt::Rect b = rootToOutput_.transformBounds(mask->boundsIn(nullptr));
-    int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
-    int x1 = static_cast<int>(std::ceil(b.x + b.width)), y1 = static_cast<int>(std::ceil(b.y + b.height));
-    if (clipOn_) {
-      x0 = std::max(x0, clip_.x);
-      y0 = std::max(y0, clip_.y);
-      x1 = std::min(x1, clip_.x + clip_.w);
-      y1 = std::min(y1, clip_.y + clip_.h);
-    }
-    if (x1 <= x0 || y1 <= y0 || b.empty()) return;  // nothing of it can be seen
-    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    setClip(&r);
-    restoreClip = true;
-  }
-
-  if (auto* s = dynamic_cast<rt::Shape*>(&o)) {
-    drawShape(*s, m, alpha);
-  } else if (auto* b = dynamic_cast<rt::Bitmap*>(&o)) {
-    drawBitmap(*b, m, alpha);
-  } else if (auto* t = dynamic_cast<rt::TextField*>(&o)) {
-    drawTextField(*t, m, alpha);
-  }
-  if (auto* c = o.asContainer()) {
-    for (const rt::DisplayPtr& child : c->children()) drawObject(*child, m, alpha);
-  }
-
-  if (restoreClip) setClip(savedOn ? &saved : nullptr);
 }
 
 void StageRenderer::drawShape(const rt::Shape& s, const rt::Matrix& m, double alpha) {
@@ -285,6 +364,7 @@ StageRenderer::TextTexture* StageRenderer::textTexture(std::string_view family, 
         if (t.tex) {
           SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
           SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+          textBytes_ += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
         }
       }
     }
@@ -297,26 +377,70 @@ StageRenderer::TextTexture* StageRenderer::textTexture(std::string_view family, 
 SDL_Texture* StageRenderer::image(const std::string& path, bool smoothing) {
   auto it = images_.find(path);
   if (it == images_.end()) {
-    SDL_Texture* tex = IMG_LoadTexture(r_, path.c_str());
-    if (tex)
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    else
+    ImageTexture img;
+    img.tex = IMG_LoadTexture(r_, path.c_str());
+    if (img.tex) {
+      SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
+      int w = 0, h = 0;
+      SDL_QueryTexture(img.tex, nullptr, nullptr, &w, &h);
+      img.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+      imageBytes_ += img.bytes;
+    } else {
       logLine("image: cannot load " + path + ": " + IMG_GetError());
-    it = images_.emplace(path, tex).first;
+    }
+    it = images_.emplace(path, img).first;
   }
-  if (it->second) SDL_SetTextureScaleMode(it->second, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return it->second;
+  it->second.used = frame_;
+  SDL_Texture* tex = it->second.tex;
+  if (tex) SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return tex;
+}
+
+void StageRenderer::dropText(std::unordered_map<std::string, TextTexture>::iterator it) {
+  if (it->second.tex) {
+    SDL_DestroyTexture(it->second.tex);
+    textBytes_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4;
+  }
+  texts_.erase(it);
 }
 
 void StageRenderer::trimCaches() {
-  // Texts not drawn for a few seconds go, once there are many of them.
-  if (texts_.size() < 512) return;
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.used > 90) {
-      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-      it = texts_.erase(it);
-    } else {
-      ++it;
+  // What no frame has drawn for a while goes (the texts and pictures of a
+  // screen or scene that was left): looked at every few dozen frames.
+  const bool sweep = frame_ % 32 == 0;
+  if (sweep || texts_.size() > kMaxTexts || textBytes_ > kMaxTextBytes) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      auto next = std::next(it);
+      if (frame_ - it->second.used > kUnusedFrames) dropText(it);
+      it = next;
+    }
+  }
+  if (texts_.size() > kMaxTexts || textBytes_ > kMaxTextBytes) {
+    // Still too many: the least recently drawn go until within bounds,
+    // never one this frame drew.
+    std::vector<std::pair<std::uint64_t, std::string>> byAge;
+    byAge.reserve(texts_.size());
+    for (const auto& [key, t] : texts_)
+      if (t.used < frame_) byAge.emplace_back(t.used, key);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [used, key] : byAge) {
+      if (texts_.size() <= kMaxTexts * 3 / 4 && textBytes_ <= kMaxTextBytes * 3 / 4) break;
+      dropText(texts_.find(key));
+    }
+  }
+  const bool imagesOver = images_.size() > kMaxImages || imageBytes_ > kMaxImageBytes;
+  if (sweep || imagesOver) {
+    for (auto it = images_.begin(); it != images_.end();) {
+      // A picture that could not be loaded is remembered (so that the log
+      // names it once) unless the cache is over its bounds.
+      const bool old = frame_ - it->second.used > kUnusedFrames;
+      if (it->second.used < frame_ && (imagesOver || (old && it->second.tex))) {
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        imageBytes_ -= it->second.bytes;
+        it = images_.erase(it);
+      } else {
+        ++it;
+      }
     }
   }
 }

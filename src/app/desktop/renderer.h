@@ -5,6 +5,16 @@
 // images textured quads, so rotation and scale apply to all of them.
 //
 // A mask is approximated by a clip rectangle around its bounds on the output.
+//
+// A frame is drawn in two steps: the tree is walked into a list of what to
+// draw (each shape, bitmap and text field with its transform to the output,
+// its alpha and its clip), then the list is drawn. A frame whose list equals
+// the one drawn last shows the same picture, so drawFrameIfChanged() can skip
+// it: every change that reaches the picture (a property, the child lists, a
+// timeline frame, a text, a bitmap, a mask, an alpha) changes the list.
+//
+// Caches are bounded: text textures and images by count and pixel bytes,
+// and what no frame has drawn for a while (a removed screen's texts) goes.
 
 #include <SDL.h>
 
@@ -29,14 +39,29 @@ public:
   StageRenderer& operator=(const StageRenderer&) = delete;
 
   // Clears the output to black and draws the tree of `root` (the stage)
-  // letterboxed into it; nothing is drawn outside the stage's area.
+  // letterboxed into it; nothing is drawn outside the stage's area. Always
+  // draws.
   void drawFrame(rt::DisplayObject& root, const Letterbox& box);
+  // The same, only when the picture would differ from the one drawn last
+  // (always for the first frame). Returns whether it drew.
+  bool drawFrameIfChanged(rt::DisplayObject& root, const Letterbox& box);
 
-  // Draws the tree of `root` with `toOutput` mapping root space to output
-  // pixels, clipped to `clip` (null: no clip). Does not clear.
-  void drawTree(rt::DisplayObject& root, const rt::Matrix& toOutput, const SDL_Rect* clip);
+  // Frames drawn so far.
+  std::uint64_t framesDrawn() const { return frame_; }
 
+  // Cache sizes (entries, and bytes of pixels they hold).
   std::size_t cachedTexts() const { return texts_.size(); }
+  std::size_t cachedTextBytes() const { return textBytes_; }
+  std::size_t cachedImages() const { return images_.size(); }
+  std::size_t cachedImageBytes() const { return imageBytes_; }
+
+  // Bounds of the caches; trimming keeps what the last frame drew.
+  static constexpr std::size_t kMaxTexts = 768;
+  static constexpr std::size_t kMaxTextBytes = 24u << 20;
+  static constexpr std::size_t kMaxImages = 256;
+  static constexpr std::size_t kMaxImageBytes = 96u << 20;
+  // An entry no frame has drawn in this many frames is dropped.
+  static constexpr std::uint64_t kUnusedFrames = 300;
 
 private:
   struct TextTexture {
@@ -44,8 +69,35 @@ private:
     int w = 0, h = 0;
     std::uint64_t used = 0;
   };
+  struct ImageTexture {
+    SDL_Texture* tex = nullptr;  // null: could not be loaded
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;
+  };
+  // One thing to draw, with everything its pixels depend on.
+  struct Item {
+    enum class Kind : std::uint8_t { Shape, Bitmap, Text };
+    const rt::DisplayObject* obj = nullptr;  // only for drawing, not compared
+    Kind kind = Kind::Shape;
+    bool clipOn = false;
+    std::uint64_t serial = 0;   // which object
+    std::uint64_t content = 0;  // its revision (shapes, texts) or a digest of its fields (bitmaps)
+    std::uint64_t extra = 0;    // shapes: the number of primitives
+    rt::Matrix m;               // local space to output pixels
+    double alpha = 1;
+    SDL_Rect clip{};
+    bool sameAs(const Item& o) const;
+  };
+  struct Frame {
+    int outW = 0, outH = 0;
+    std::vector<Item> items;
+    bool sameAs(const Frame& o) const;
+  };
 
-  void drawObject(rt::DisplayObject& o, const rt::Matrix& parent, double parentAlpha);
+  void collect(rt::DisplayObject& root, const Letterbox& box, Frame& into);
+  void collectObject(rt::DisplayObject& o, const rt::Matrix& parent, double parentAlpha, bool clipOn,
+                     const SDL_Rect& clip, Frame& into);
+  void render(const Frame& f);
   void drawShape(const rt::Shape& s, const rt::Matrix& m, double alpha);
   void drawPrim(const rt::ShapePrim& p, const rt::Matrix& m, double alpha);
   void drawBitmap(const rt::Bitmap& b, const rt::Matrix& m, double alpha);
@@ -69,6 +121,7 @@ private:
   SDL_Texture* image(const std::string& path, bool smoothing);
   TextTexture* textTexture(std::string_view family, bool bold, int px, const std::string& text, rt::Color color);
   void trimCaches();
+  void dropText(std::unordered_map<std::string, TextTexture>::iterator it);
 
   SDL_Renderer* r_;
   FontLibrary* fonts_;
@@ -87,9 +140,12 @@ private:
   std::vector<int> indices_;
   std::vector<SDL_FPoint> scratch_;
 
-  std::unordered_map<std::string, SDL_Texture*> images_;  // null: could not be loaded
+  std::unordered_map<std::string, ImageTexture> images_;
   std::unordered_map<std::string, TextTexture> texts_;
+  std::size_t textBytes_ = 0, imageBytes_ = 0;
   std::uint64_t frame_ = 0;
+  Frame shown_, next_;  // the list drawn last, and the one being made
+  bool shownValid_ = false;
 };
 
 }  // namespace app
