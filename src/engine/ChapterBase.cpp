@@ -68,7 +68,7 @@ void ChapterBase::hitItem(int pos, rt::Clip* clip, bool up, int selectedNum) {
   const Click click{pos, clip, up, selectedNum};
   const int num = click.num();
   for (const Rule& r : rules) {
-    if (r.pos != pos || r.item != num) continue;
+    if ((r.pos != kAny && r.pos != pos) || (r.item != kAny && r.item != num)) continue;
     if (r.on == On::Release && !up) continue;
     if (r.on == On::Press && up) continue;
     if (r.test && !r.test(click)) continue;

@@ -98,6 +98,8 @@ protected:
   // The ordered chain: the first rule whose position, item number, call
   // kind and test hold runs, and no other.
   std::vector<Rule> rules;
+  // A rule's position or item number that matches every one.
+  static constexpr int kAny = -1;
   void rule(int pos, int item, On on, Action action, Test test = {});
   // A rule that moves to another scene.
   void way(int pos, int item, int target, On on = On::Release, Test test = {});

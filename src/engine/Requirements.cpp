@@ -16,6 +16,9 @@ void requireEngineSymbols(rt::PackValidator& v) {
                     rt::SymbolKind::Clip);
   for (const char* sound : {"popMC", "tingMC", "tongMC", "dropsMC", "endingMusicMC", "forestMC"})
     v.requireSymbol(sound, "a sound of the chapter screen", rt::SymbolKind::Sound);
+  // The pieces chapters make by name.
+  for (const char* piece : {"hagelMC", "brokMC", "iceblokMC", "ijsBlokMC"})
+    v.requireSymbol(piece, "chapter 7's hail, fragments and ice-slide tiles", rt::SymbolKind::Clip);
   // What the shared objects (bubble, notice, particles, loop clips, ending) look up.
   requireSharedObjectSymbols(v);
 }

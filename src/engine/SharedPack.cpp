@@ -219,6 +219,59 @@ const std::vector<ProgressClip>& progressClips() {
         {9, 48, 1, "", 0, {"pijl1", "pijl2", "pijl3"}, 10},
     };
     r.insert(r.end(), chapter9.begin(), chapter9.end());
+    // Chapter 10: the ending needs the well's villagers (their four frames are the closing
+    // sequence's steps) and the picture that times its fifth step, the final scene's figure
+    // and its strip of memories (eleven frames, twelve with the owl mask); on the way there,
+    // the torch-bearers' four frames, the statue's cube, the gate's and the hatch's states.
+    const std::vector<ProgressClip> chapter10 = {
+        {10, 16, 5, "", 0, {"p1", "p2", "p3", "p4", "p5"}, 4},
+        {10, 16, 20, "", 0, {}},
+        {10, 47, 1, "", 0, {}, 3},
+        {10, 47, 2, "", 0, {}, 12},
+        {10, 2, 11, "", 0, {}, 4},
+        {10, 3, 11, "", 0, {}, 4},
+        {10, 5, 11, "", 0, {}, 4},
+        {10, 6, 11, "", 0, {}, 4},
+        {10, 11, 11, "", 0, {}, 4},
+        {10, 42, 1, "", 0, {}, 9},
+        {10, 41, 1, "", 0, {"vlak.punt1", "vlak.d1"}, 9},
+        {10, 24, 10, "", 0, {"lamp1", "lamp5"}, 3},
+        {10, 59, 1, "", 0, {"luik.k1", "luik.k4"}, 3},
+        {10, 69, 5, "", 0, {}, 2},
+        {10, 15, 1, "", 0, {"pijl1", "pijl2", "pijl3"}, 3},
+        {10, 34, 1, "", 0, {"schijf", "p1", "p16"}, 10},
+    };
+    r.insert(r.end(), chapter10.begin(), chapter10.end());
+    // Chapter 7: the frames its puzzles step through and the children they wait on. The
+    // skater's cracks rest at frame 1 and run long enough to be judged 1.6 s after they start;
+    // the maker's ball must melt to frame 15 for the maker to start over.
+    for (const ProgressClip& c : std::vector<ProgressClip>{
+             {7, 13, 1, "", 0, {"deur"}, 8},
+             {7, 14, 7, "", 0, {}, 3},
+             {7, 14, 28, "", 0, {"vlak"}},
+             {7, 15, 1, "", 0, {"hamer"}, 34},
+             {7, 16, 3, "", 0, {"cube"}, 7},
+             {7, 20, 1, "", 0, {"diamand"}, 3},
+             {7, 21, 1, "", 0, {"bak", "bol", "hoorn", "pegel"}, 10},
+             {7, 21, 1, "bol", 0, {}, 15},
+             {7, 22, 1, "", 0, {"hoed"}, 6},
+             {7, 25, 1, "", 0, {"globe", "d1"}, 2},
+             {7, 25, 1, "globe", 0, {}, 3},
+             {7, 28, 1, "", 0, {"wortel", "tak1", "tak2", "knopen", "hoofd", "diamand"}, 8},
+             {7, 28, 1, "knopen", 0, {"p0", "p1", "p2", "p3", "p4"}},
+             {7, 28, 1, "tak1", 0, {}, 3},
+             {7, 28, 1, "tak2", 0, {}, 3},
+             {7, 31, 1, "", 0, {"eekhoorn", "nootjes"}, 3},
+             {7, 32, 1, "", 0, {}, 3},
+             {7, 33, 1, "", 0, {"ice", "priem"}, 5},
+             {7, 33, 1, "ice", 0, {"barst", "man"}, 2},
+             {7, 37, 1, "", 0, {}, 5},
+             {7, 38, 1, "", 0, {"vrouw", "steen1", "steen2", "barst1", "barst2", "vis"}, 3},
+             {7, 38, 1, "barst1", 1, {}, 60},
+             {7, 38, 1, "barst2", 1, {}, 60},
+             {7, 44, 1, "", 0, {}, 2},
+         })
+      r.push_back(c);
     return r;
   }();
   return rows;

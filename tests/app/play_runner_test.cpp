@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "app/play/runner.h"
+#include "chapters/Chapters.h"
+#include "engine/ChapterBase.h"
 #include "fixture_chapter.h"
 
 namespace {
@@ -25,6 +27,9 @@ protected:
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
+  // Classes installed over the game's own when the shipped game plays.
+  std::function<void(amb::ShellClasses&)> over;
+
   // Runs a script; returns the exit code, with what was printed in out/err.
   int play(const std::string& text, bool freshSave = true, bool fixture = true, const play::ScriptLoader& load = {},
            std::optional<std::uint64_t> seed = {}) {
@@ -38,6 +43,8 @@ protected:
     if (fixture) {
       o.assets = {AMB_FIXTURE_PACK};
       o.install = playfixture::install;
+    } else if (over) {
+      o.install = over;
     }
     out.str("");
     err.str("");
@@ -156,7 +163,9 @@ TEST_F(PlayRunner, FocusLossMutesTheEffectsUntilFocusReturns) {
 
 TEST_F(PlayRunner, AGameThatNeverSettlesFailsAfterTenSeconds) {
   // Without a chapter class the chapter screen's black layer never lifts.
+  over = [](amb::ShellClasses&) { amb::ChapterRegistry::erase("level_10"); };
   EXPECT_EQ(play("start\nchapter 10\nexpect screen 2\n", true, false), 1);
+  amb::installChapters();
   EXPECT_EQ(err.str(), "t.play:3: expect screen 2: the game was not idle after 10 s (a scene move still under way)\n");
   EXPECT_LE(ticks, 400u);
 }

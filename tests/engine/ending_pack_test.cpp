@@ -143,7 +143,7 @@ TEST(SharedPack, ClipsTheChaptersWaitOnAreCheckedByTheirRows) {
       {8, 14, 2, "", 0, {"ei"}},            // no such item in the scene
       {8, 21, 1, "ei", 0, {}},              // nor in another
       {8, 14, 1, "ei", 1, {}},              // rests where it must
-      {7, 14, 1, "ei", 0, {}, 10},          // a chapter the packs lack: skipped
+      {11, 14, 1, "ei", 0, {}, 10},         // a chapter the packs lack: skipped
   };
   const std::vector<std::string> expected = {
       "level_8: scene 14, item 1, ei (fxEgg) has 8 frames, not 10",

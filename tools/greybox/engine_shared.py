@@ -49,11 +49,11 @@ BUBBLE_PICTURES = 42
 # behind the hatch, the fisherman's four pieces of tackle; chapter 2: the swallower's soup and
 # bowl, the woman's flute, the frogs, the wood and the fire the pot still lacks; chapter 5: the
 # uncle on the toilet; chapter 6: the plague doctor wants his staff, the hand behind the gate a
-# flask of blood).
+# flask of blood; chapter 7: the uncle's ice cream).
 BUBBLE_CAPTIONS = {1: "food?", 11: "a stick?", 12: "a line?", 13: "a hook?", 14: "a worm?", 17: "paper?",
                    24: "soup?", 25: "the bowl?", 26: "a flute?", 31: "4 frogs?", 32: "3 more frogs?",
                    33: "2 more frogs?", 34: "1 more frog?", 41: "firewood?", 42: "fire?",
-                   8: "his staff?", 27: "blood?"}
+                   8: "his staff?", 27: "blood?", 37: "ice cream?"}
 symbols["wolkjePlaatje"] = {
     "kind": "clip", "frames": BUBBLE_PICTURES,
     "note": "The picture inside the thought bubble: one frame per bubble picture.",
