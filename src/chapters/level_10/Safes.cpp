@@ -76,11 +76,13 @@ void level_10::clickKluis1(rt::Clip* it, int, bool) {
 
 // --- Safe 2: a hidden cursor over six lights ---
 
-void level_10::makeKluis2(rt::Clip* it) {
+// The ten switches `prefix`0 to 9 show frame 2 where their slot of `row` is
+// set; the first time every switch stands set, the safe opens (frame 2, recorded).
+void level_10::showSwitches(rt::Clip* it, const char* prefix, int row) {
   bool all = true;
   for (int n = 0; n <= 9; ++n)
-    if (rt::Clip* c = kid(it, numbered("c", n))) {
-      c->gotoAndStop(info(kSafe2Row, n) != 0 ? 2 : 1);
+    if (rt::Clip* c = kid(it, numbered(prefix, n))) {
+      c->gotoAndStop(info(row, n) != 0 ? 2 : 1);
       if (c->currentFrame() != 2) all = false;
     }
   if (all && it->currentFrame() == 1) {
@@ -88,6 +90,10 @@ void level_10::makeKluis2(rt::Clip* it) {
     thisWorld->makeOverlay("flare");
     sound("unlock", 0.5);
   }
+}
+
+void level_10::makeKluis2(rt::Clip* it) {
+  showSwitches(it, "c", kSafe2Row);
 }
 
 void level_10::clickKluis2(rt::Clip* it, int, bool) {
@@ -215,17 +221,7 @@ void level_10::updateDraaiKluis(rt::Clip* it) {
 // --- Safe 5: a ring of six lights, toggled and turned ---
 
 void level_10::makeKluis5(rt::Clip* it) {
-  bool all = true;
-  for (int n = 0; n <= 9; ++n)
-    if (rt::Clip* b = kid(it, numbered("b", n))) {
-      b->gotoAndStop(info(kSafe5Row, n) != 0 ? 2 : 1);
-      if (b->currentFrame() < 2) all = false;
-    }
-  if (all && it->currentFrame() == 1) {
-    setFrame(it, 2);
-    thisWorld->makeOverlay("flare");
-    sound("unlock", 0.5);
-  }
+  showSwitches(it, "b", kSafe5Row);
 }
 
 void level_10::clickKluis5(rt::Clip* it, int, bool) {

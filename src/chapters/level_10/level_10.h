@@ -159,6 +159,7 @@ private:
   void makeKluis1(rt::Clip* item);
   void clickKluis1(rt::Clip* item, int selectedNum, bool up);
   void makeKluis2(rt::Clip* item);
+  void showSwitches(rt::Clip* item, const char* prefix, int row);
   void clickKluis2(rt::Clip* item, int selectedNum, bool up);
   void makeKluis3(rt::Clip* item);
   void clickKluis3(rt::Clip* item, int selectedNum, bool up);

@@ -177,27 +177,35 @@ void level_4::clickKonijn(rt::Clip* it, int selectedNum, bool) {
   }
 }
 
+// A creature the flies visit, as its scene is entered: at `waiting` the fly
+// comes once the cocoon has let the flies go (recorded as 5; the clip keeps
+// its frame for this visit), else it stays hidden; at `leaving` the fly goes
+// and the creature steps on, and on the next entry once more.
+void level_4::flyVisit(rt::Clip* it, int frame, int waiting, int leaving, const std::function<void(int)>& record) {
+  if (frame == waiting) {
+    if (state(kCoconPos, 1) >= kFliesFrom) {
+      arriveFly(it, false);
+      record(5);
+    } else if (rt::Clip* fly = kid(it, "fly")) {
+      fly->visible = false;
+    }
+  } else if (frame == leaving) {
+    it->gotoAndStop(leaving + 1);
+    record(leaving + 1);
+    leaveFly(it, false);
+  } else if (frame == leaving + 1) {
+    it->gotoAndStop(leaving + 2);
+    record(leaving + 2);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Hermit
 
 void level_4::makeHeremiet(rt::Clip* it) {
   const int frame = it->currentFrame();
-  auto both = [this](int f) { recordCreature(kHermitPos, kHermitFarItem, kHermitClosePos, 1, f); };
-  if (frame == 2) {
-    if (state(kCoconPos, 1) >= kFliesFrom) {
-      arriveFly(it, false);
-      both(5);  // the clip keeps frame 2 for this visit
-    } else if (rt::Clip* fly = kid(it, "fly")) {
-      fly->visible = false;
-    }
-  } else if (frame == 6) {
-    it->gotoAndStop(7);
-    both(7);
-    leaveFly(it, false);
-  } else if (frame == 7) {
-    it->gotoAndStop(8);
-    both(8);
-  }
+  flyVisit(it, frame, 2, 6,
+           [this](int f) { recordCreature(kHermitPos, kHermitFarItem, kHermitClosePos, 1, f); });
   if (rt::Clip* smoke = kid(it, "smoke")) makeSmoke(smoke);
 }
 
@@ -238,7 +246,6 @@ void level_4::clickHeremiet(rt::Clip* it, int, bool) {
 
 void level_4::makeVogel(rt::Clip* it) {
   const int frame = it->currentFrame();
-  auto both = [this](int f) { recordCreature(kBirdPos, 1, kBirdFarPos, kBirdFarItem, f); };
   if (thisWorld->currentPos == kBirdFarPos) {
     // Seen from afar the bird has no smoke and no wing marks.
     for (const char* c : {"smoke", "v1", "v2", "v3"})
@@ -246,21 +253,7 @@ void level_4::makeVogel(rt::Clip* it) {
   } else if (rt::Clip* smoke = kid(it, "smoke")) {
     makeSmoke(smoke);
   }
-  if (frame == 4) {
-    if (state(kCoconPos, 1) >= kFliesFrom) {
-      arriveFly(it, false);
-      both(5);  // the clip keeps frame 4 for this visit
-    } else if (rt::Clip* fly = kid(it, "fly")) {
-      fly->visible = false;
-    }
-  } else if (frame == 8) {
-    it->gotoAndStop(9);
-    both(9);
-    leaveFly(it, false);
-  } else if (frame == 9) {
-    it->gotoAndStop(10);
-    both(10);
-  }
+  flyVisit(it, frame, 4, 8, [this](int f) { recordCreature(kBirdPos, 1, kBirdFarPos, kBirdFarItem, f); });
 }
 
 void level_4::walkVogel(rt::Clip* it, double toX, bool right, double seconds) {

@@ -18,6 +18,7 @@
 // Click handlers that walk a list of steps run only the first step whose
 // condition holds when the call starts: one click, one step.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,7 @@ private:
   void recordCreature(int pos1, int item1, int pos2, int item2, int frame);
   void arriveFly(rt::Clip* item, bool slideIn);
   void leaveFly(rt::Clip* item, bool buzzSound);
+  void flyVisit(rt::Clip* item, int frame, int waiting, int leaving, const std::function<void(int)>& record);
   // Gives a heart; false with the inventory full.
   bool takeHeart(rt::Clip* item, int heart);
 
