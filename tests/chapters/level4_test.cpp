@@ -426,6 +426,31 @@ TEST(Creatures, TheFliesComeOnlyOnceTheCocoonShowsFour) {
   }
 }
 
+// After the heart the fly leaves and the creature rests: each step is
+// recorded in both views, so a return goes on from it and never repeats it.
+TEST(Creatures, TheFlysLeavingAndTheRestAreRecordedInBothViews) {
+  struct Case {
+    const char* who;
+    int pos, item, leaving, farPos, farItem;
+  };
+  const Case cases[] = {{"hermit", 13, 3, 6, 30, 1}, {"bird", 2, 13, 8, 36, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    Ch4 w;
+    w.set(23, 1, 4);
+    w.set(c.pos, c.item, c.leaving);
+    w.open(c.pos);
+    EXPECT_EQ(w.item(c.item)->currentFrame(), c.leaving + 1);
+    EXPECT_EQ(w.state(c.pos, c.item), c.leaving + 1);
+    EXPECT_EQ(w.state(c.farPos, c.farItem), c.leaving + 1);
+    w.go(c.pos == 2 ? 3 : 2);
+    w.go(c.pos);
+    EXPECT_EQ(w.item(c.item)->currentFrame(), c.leaving + 2);
+    EXPECT_EQ(w.state(c.pos, c.item), c.leaving + 2);
+    EXPECT_EQ(w.state(c.farPos, c.farItem), c.leaving + 2);
+  }
+}
+
 TEST(Creatures, TheBirdIsCaughtOnlyAfterWalkingToTheWorm) {
   Ch4 w;
   w.open(36);
