@@ -79,13 +79,19 @@ Runtime::Runtime(Services s)
   if (!services_.sound) services_.sound = std::make_shared<RecordingSoundOutput>();
   if (!services_.measurer) services_.measurer = std::make_shared<FixedTextMeasurer>();
   soundPlayer_ = SoundPlayer(services_.sound.get());
-  random_.reseed(services_.seed);
+  reseed(services_.seed);
   if (g_current) {
     std::fputs("a second rt::Runtime was made while one exists\n", stderr);
     std::abort();
   }
   g_current = this;
   stage_ = std::make_shared<Stage>();
+}
+
+void Runtime::reseed(std::uint64_t seed) {
+  random_.reseed(seed);
+  // A stream apart from the first one, not a copy of it.
+  puzzleRandom_.reseed(seed ^ 0x5deece66dULL);
 }
 
 Runtime::~Runtime() {

@@ -83,7 +83,16 @@ public:
   std::shared_ptr<Stage> stagePtr() { return stage_; }
   SymbolLibrary& library() { return library_; }
   TweenEngine& tweens() { return tweens_; }
+  // Two streams of draws. `random()` serves everything that only looks
+  // alive (drifting particles, flicker, plumes, loops), much of it on clocks
+  // of its own. `puzzleRandom()` serves only the draws that set what the
+  // player must do (a sequence to follow, the turns to undo, whether a
+  // creature shows): the decorations never shift it, so after `reseed` the
+  // same presses meet the same puzzles however long the game ran before.
   Random& random() { return random_; }
+  Random& puzzleRandom() { return puzzleRandom_; }
+  // Both streams start over from one seed.
+  void reseed(std::uint64_t seed);
   Trace& trace() { return trace_; }
   SystemService& system() { return *services_.system; }
   SoundOutput& soundOutput() { return *services_.sound; }
@@ -150,6 +159,7 @@ private:
   SymbolLibrary library_;
   TweenEngine tweens_;
   Random random_;
+  Random puzzleRandom_;
   Trace trace_;
   SoundPlayer soundPlayer_;
   std::deque<std::function<void()>> queue_;
@@ -178,6 +188,7 @@ bool hasRuntime();
 
 // Shortcuts used all over the game code.
 inline double random() { return runtime().random().next(); }
+inline double puzzleRandom() { return runtime().puzzleRandom().next(); }
 inline void trace(std::string text) { runtime().trace().line(std::move(text)); }
 
 }  // namespace rt

@@ -300,6 +300,28 @@ TEST_F(CarrotGame, AWrongArmEvenAfterSixRightOnesNeedsANewStartClick) {
   EXPECT_EQ(w.item(1)->currentFrame(), 3);
 }
 
+// The button sides drawn after a reseed are the same however much the scene's
+// decorations drew in between (they draw on clocks of their own).
+TEST(SnowmanButtons, TheSidesAfterAReseedDoNotDependOnOtherDraws) {
+  auto sides = [](int decorationDraws) {
+    World w;
+    w.setItemState(28, 1, 4);
+    for (int s = 1; s <= 7; ++s) w.main->extraArray.get(7).listAt(28).set(static_cast<std::size_t>(s), 1);
+    w.open(28);
+    rt::runtime().reseed(13);
+    for (int k = 0; k < decorationDraws; ++k) rt::random();
+    w.item(1)->clearVar("array");
+    w.click(1, "tak1");  // lays the buttons out anew
+    std::vector<int> out;
+    const rt::Value seq = w.item(1)->var("array");
+    for (std::size_t i = 0; i < 5; ++i) out.push_back(seq.integer(i));
+    return out;
+  };
+  const std::vector<int> quiet = sides(0);
+  EXPECT_EQ(sides(1), quiet);
+  EXPECT_EQ(sides(7), quiet);
+}
+
 // --- Ice-cream maker ---------------------------------------------------------
 
 TEST(Maker, PistachiosBeforeStrawberriesAndPlainIceMelts) {

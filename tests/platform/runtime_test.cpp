@@ -20,6 +20,27 @@ TEST(Random, SameSeedSameSequenceAndAlwaysBelowOne) {
   EXPECT_EQ(Random(1).below(0), 0);
 }
 
+class Streams : public RuntimeTest {};
+
+// The puzzle stream keeps its sequence however often the decorations drew
+// from the other one; a reseed starts both over, and they are not copies.
+TEST_F(Streams, DecorationDrawsNeverShiftThePuzzleStream) {
+  auto puzzleAfter = [this](int decorationDraws) {
+    rt.reseed(11);
+    std::vector<double> drawn;
+    for (int i = 0; i < 8; ++i) {
+      for (int k = 0; k < decorationDraws; ++k) random();
+      drawn.push_back(puzzleRandom());
+    }
+    return drawn;
+  };
+  const std::vector<double> quiet = puzzleAfter(0);
+  EXPECT_EQ(puzzleAfter(3), quiet);
+  EXPECT_EQ(puzzleAfter(50), quiet);
+  rt.reseed(11);
+  EXPECT_NE(random(), quiet[0]);
+}
+
 class Clock : public RuntimeTest {};
 
 TEST_F(Clock, OneTickRunsInputThenTimelinesThenTweensThenFrameListeners) {

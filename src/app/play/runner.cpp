@@ -285,8 +285,8 @@ void Runner::exec(const Command& c) {
   switch (c.op) {
     case Op::Seed:
       // Before the first start it is the run's seed (which --seed replaces);
-      // later it reseeds the running game's random source from here on.
-      if (game_) game_->runtime().random().reseed(static_cast<std::uint64_t>(c.n[0]));
+      // later it reseeds the running game's random sources from here on.
+      if (game_) game_->runtime().reseed(static_cast<std::uint64_t>(c.n[0]));
       else if (!options_.seed) seed_ = static_cast<std::uint64_t>(c.n[0]);
       return;
     case Op::Platform:

@@ -184,7 +184,7 @@ void level_10::drumBeat(const rt::ClipPtr& it) {
   std::vector<int> pool = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   std::vector<int> drawn;
   for (int i = 0; i < streak && !pool.empty(); ++i) {
-    const auto k = static_cast<std::size_t>(rt::random() * static_cast<double>(pool.size()));
+    const auto k = static_cast<std::size_t>(rt::puzzleRandom() * static_cast<double>(pool.size()));
     const std::size_t at = std::min(k, pool.size() - 1);
     drawn.push_back(pool[at]);
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));

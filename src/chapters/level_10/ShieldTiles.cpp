@@ -28,7 +28,7 @@ void level_10::makeSchild(rt::Clip* it) {
   if (!row.get(kShieldTurns).isList()) {
     rt::Value turns = rt::Value::list(37, 0);
     for (int n = 1; n <= 13; ++n)
-      turns.set(static_cast<std::size_t>(n), 1 + static_cast<int>(rt::random() * 5) % 5);
+      turns.set(static_cast<std::size_t>(n), 1 + static_cast<int>(rt::puzzleRandom() * 5) % 5);
     row.set(kShieldTurns, turns);
   }
   const rt::Value turns = row.get(kShieldTurns);

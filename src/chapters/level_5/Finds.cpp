@@ -24,7 +24,7 @@ constexpr int kSymbols = 10;  // symbols on each of the safe's wheels
 
 void level_5::makeZwijnZwart(rt::Clip* boar) {
   // Three entries in four it is not there; never again once it was clicked.
-  const bool away = rt::random() * 4 < 3;
+  const bool away = rt::puzzleRandom() * 4 < 3;
   if (!away && info(kBoarRow, kBoarSlot) < 1) return;
   // Off the scene for this visit: hidden, and far off the stage so that no
   // press finds it (hit tests ignore visibility).

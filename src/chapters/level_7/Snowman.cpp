@@ -44,7 +44,7 @@ void level_7::makeSneeuwpop(rt::Clip* s, bool move) {
 // A new sequence of five sides, each button moved to its side, unlit.
 void level_7::layOutButtons(rt::Clip* s) {
   rt::Value seq = rt::Value::list();
-  for (int i = 0; i < kButtonCount; ++i) seq.push(rt::random() < 0.5 ? 1 : 2);
+  for (int i = 0; i < kButtonCount; ++i) seq.push(rt::puzzleRandom() < 0.5 ? 1 : 2);
   s->setVar("array", seq);
   rt::DisplayObject* knopen = SceneOwner::child(s, "knopen");
   for (int i = 0; i < kButtonCount; ++i) {
@@ -105,7 +105,7 @@ void level_7::turnCarrot(rt::Clip* s, bool pick) {
   std::function<void()> done;
   if (pick)
     done = [this, keepCarrot] {
-      const bool one = rt::random() < 0.5;
+      const bool one = rt::puzzleRandom() < 0.5;
       keepCarrot->gotoAndStop(one ? 1 : 2);
       to(keepCarrot.get(), 0.5, {{Prop::Rotation, one ? 35.0 : -45.0}});
     };
