@@ -224,10 +224,12 @@ public:
   std::vector<int> chapters;
 
   // `chapters`: the chapter numbers that get the fixture class and clip.
-  explicit EngineWorld(std::vector<int> chapterNumbers = {1}, bool withSaveDir = false, int onMobile = 0)
+  // `pack`: the folder of the pack under them (the shipped one by default).
+  explicit EngineWorld(std::vector<int> chapterNumbers = {1}, bool withSaveDir = false, int onMobile = 0,
+                       const std::string& pack = AMB_ASSETS_DIR)
       : chapters(std::move(chapterNumbers)) {
     fixtureLog().clear();
-    loadShippedPack();
+    loadPack(pack);
     loadSounds({"pop", "ting", "tong", "drops", "endingMusic", "forest"});
     std::vector<std::string> clipNames;
     for (int n : chapters) clipNames.push_back(amb::ChapterRegistry::nameOf(n));

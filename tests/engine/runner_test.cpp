@@ -383,19 +383,21 @@ TEST(ChapterObject, DelayedStepsOfAVisitDieWithIt) {
 }
 
 TEST(MissingChapter, AClassWithoutItsClipIsNotAvailable) {
-  EngineWorld w({1});
-  // A chapter whose clip the shipped pack does not hold (yet).
-  int n = 10;
-  while (n > 1 && w.rt->library().hasClip(amb::ChapterRegistry::nameOf(n))) --n;
-  if (n == 1) GTEST_SKIP() << "the shipped pack holds every chapter's clip";
-  const std::string name = amb::ChapterRegistry::nameOf(n);
+  // The shipped pack without chapter 10's manifest: the class is registered,
+  // its clip is missing, and opening the chapter builds no scene.
+  testcommon::TempDir pack;
+  for (const auto& f : std::filesystem::directory_iterator(AMB_ASSETS_DIR))
+    if (f.path().filename() != "chapter10.json") std::filesystem::copy(f.path(), pack.path() / f.path().filename());
+  EngineWorld w({1}, false, 0, pack.str());
+  const std::string name = amb::ChapterRegistry::nameOf(10);
+  ASSERT_FALSE(w.rt->library().hasClip(name));
   amb::ChapterRegistry::add(name, [](int level, amb::Main& stage, amb::Manager& world) -> amb::ChapterPtr {
     return rt::make<FixtureChapter>(level, stage, world);
   });
-  Manager& m = w.open(n, 2);
+  EXPECT_FALSE(amb::ChapterRegistry::has(name));
+  Manager& m = w.open(10, 2);
   amb::ChapterRegistry::erase(name);
   EXPECT_EQ(m.wereld, nullptr);
   EXPECT_TRUE(w.rt->trace().contains("WORLD NOT AVAILABLE"));
-  EXPECT_FALSE(amb::ChapterRegistry::has(name));
   EXPECT_TRUE(amb::ChapterRegistry::has("level_1"));
 }
