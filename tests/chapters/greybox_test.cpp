@@ -64,6 +64,13 @@ protected:
 
   const Chapter& chapter() const { return *GetParam(); }
 
+  // Where the chapter screen draws its back arrow over every scene, on the stage.
+  rt::Rect backArrow() {
+    rt::ClipPtr screen = rt_.library().createClip("Manager");
+    rt::DisplayObject* arrow = screen ? screen->getChildByName("pijlD") : nullptr;
+    return arrow ? arrow->boundsIn(screen.get()) : rt::Rect{};
+  }
+
   // The scene's item table as the Manager builds it: the last clip of a number holds its entry.
   std::map<int, SceneItem> enter(int pos) {
     level_->x = 0;
@@ -339,6 +346,19 @@ const rt::Shape* hiddenBy(const std::vector<Drawn>& drawn, std::size_t from, rt:
   return nullptr;
 }
 
+// A caption's box on the stage.
+rt::Rect labelBox(const rt::Shape& s, const rt::ShapePrim& p, rt::TextMeasurer& measure) {
+  const double w = measure.lineWidth("", p.size, p.text), h = measure.lineHeight("", p.size);
+  const double left = p.align < 0 ? p.pts[0].x : p.align == 0 ? p.pts[0].x - w / 2 : p.pts[0].x - w;
+  return s.concatenatedMatrix().transformBounds({left, p.pts[0].y, w, h});
+}
+
+// Whether two boxes share more than a pixel each way.
+bool overlap(const rt::Rect& a, const rt::Rect& b) {
+  return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > 1 &&
+         std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > 1;
+}
+
 // A readable name of where a drawn shape sits: its clip and the clip's parents up to the scene.
 std::string whereIs(const rt::DisplayObject* o, const rt::DisplayObject* level) {
   std::string out;
@@ -349,8 +369,9 @@ std::string whereIs(const rt::DisplayObject* o, const rt::DisplayObject* level) 
 
 // The captions a scene shows: each readable on every frame of its item, at
 // some scroll offset and with the other items at rest or at their last frame
-// (a gate open, a lid off): on the stage, left of the inventory panel and
-// under no drawn shape. A caption wholly off the stage (a door slid away) or
+// (a gate open, a lid off): on the stage, left of the inventory panel, clear
+// of the chapter screen's back arrow and of other captions, and under no
+// drawn shape. A caption wholly off the stage (a door slid away) or
 // outside its mask's window is not shown and needs nothing. The background
 // clip (49) shows the chapter's own frame only.
 TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
@@ -358,6 +379,8 @@ TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
   for (const auto& [pos, nums] : chapter().scenes)
     if (std::find(scenes.begin(), scenes.end(), pos) == scenes.end()) scenes.push_back(pos);
   rt::FixedTextMeasurer measure;
+  const rt::Rect back = backArrow();
+  ASSERT_GT(back.width, 0) << "the chapter screen's back arrow pijlD";
   for (int pos : scenes) {
     auto items = enter(pos);
     // Views: (item, its frame); (-1, 0) is the scene with every item at rest, for the scene's own captions.
@@ -380,6 +403,21 @@ TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
           scroll(items, off);
           std::vector<Drawn> drawn;
           flatten(level_.get(), true, 1, {}, drawn);
+          // Every caption on view (not under a later shape), to find those written over one another.
+          struct Written {
+            const rt::ShapePrim* prim;
+            rt::Rect box;
+          };
+          std::vector<Written> written;
+          for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (!drawn[i].shown) continue;
+            for (const rt::ShapePrim& p : drawn[i].shape->prims) {
+              if (p.kind != rt::ShapePrim::Kind::Label || p.text.empty() || p.pts.empty()) continue;
+              const rt::Rect box = labelBox(*drawn[i].shape, p, measure);
+              const rt::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+              if (seenAt(drawn[i], centre) && !hiddenBy(drawn, i, centre)) written.push_back({&p, box});
+            }
+          }
           // Captions are told apart by their place among the owner's own shapes, which stays the
           // same in both views (the other items' frames change how many shapes come before).
           std::size_t ownShapes = 0;
@@ -394,9 +432,7 @@ TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
             for (std::size_t k = 0; k < s->prims.size(); ++k) {
               const rt::ShapePrim& p = s->prims[k];
               if (p.kind != rt::ShapePrim::Kind::Label || p.text.empty() || p.pts.empty()) continue;
-              const double w = measure.lineWidth("", p.size, p.text), h = measure.lineHeight("", p.size);
-              const double left = p.align < 0 ? p.pts[0].x : p.align == 0 ? p.pts[0].x - w / 2 : p.pts[0].x - w;
-              const rt::Rect box = s->concatenatedMatrix().transformBounds({left, p.pts[0].y, w, h});
+              const rt::Rect box = labelBox(*s, p, measure);
               // A caption outside its mask's window is not shown at all.
               if (!seenAt(drawn[i], {box.x + box.width / 2, box.y + box.height / 2})) continue;
               const std::string key = "\"" + p.text + "\" of " + whereIs(s, level_.get()) + " #" + std::to_string(own) +
@@ -407,10 +443,17 @@ TEST_P(Greybox, EveryCaptionIsReadableOnEveryFrame) {
               if (box.x < 0 || box.y < 0 || box.x + box.width > Manager::kPanelStartX || box.y + box.height > 480)
                 why = "cut by the stage's edge or under the inventory";
               const double my = box.y + box.height / 2;
+              if (why.empty() && overlap(box, back)) why = "under the back arrow";
+              for (const Written& other : written)
+                if (why.empty() && other.prim != &p && overlap(box, other.box))
+                  why = "written over \"" + other.prim->text + "\"";
               for (double fx : {0.15, 0.5, 0.85})
                 if (const rt::Shape* by = why.empty() ? hiddenBy(drawn, i, {box.x + box.width * fx, my}) : nullptr)
                   why = "under " + whereIs(by, level_.get());
-              unreadable[key] = why;
+              // Unreadable everywhere so far: keep every reason met, for the message.
+              std::string& before = unreadable[key];
+              if (!why.empty() && !before.empty() && before.find(why) == std::string::npos) why = before + ", " + why;
+              before = why;
             }
           }
         }

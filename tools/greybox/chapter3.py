@@ -285,7 +285,7 @@ man_tl.append(child("hoofdVlak", clip("c3_manHead", 1, [shapes(hit_box(-50, -40,
 man_tl.append(child("lijf", lijf, 0, -190, frames=[1, 10]))
 man_tl += [child(nm, "c3_man_" + nm, x, -56, frames=[1, 10])
            for nm, x in (("bord", -112), ("beker", -35), ("bakje", 42))]
-man_tl += [child("m%d" % i, fly, -90 + i * 36, -330 + (i % 3) * 50, frames=[2, 4]) for i in range(6)]
+man_tl += [child("m%d" % i, fly, -90 + i * 36, (-330, -250, -230)[i % 3], frames=[2, 4]) for i in range(6)]
 man_tl.append(child("vliegen", vliegen, 0, 0, frames=[6, 7]))
 man_tl.append(child("zaadje", seed, 170, -90, frames=9))
 clip("c3_insectMan", 10, man_tl)

@@ -12,7 +12,8 @@ Layout rules (checked by tests/chapters/greybox_test.cpp):
   - at the well (16) the well's body is drawn in the scene, so that of the well item only its top,
     its front and its cube take clicks; the chest and the twig stand beside the memory picture;
   - clickable shapes stay clear of the side arrows, the back arrow and the inventory panel;
-  - every caption stays readable on every frame: on the stage and under no other shape.
+  - every caption stays readable on every frame: on the stage, clear of the back arrow and under
+    no other shape.
 
 Run:  tools/greybox/chapter7.py  (rewrites assets/chapter7.json)
 """
@@ -339,7 +340,7 @@ smn_caps = ["snowman · give it its 7 parts", "carrot game: click the arm the ca
             "bend both arms: click them", "each button's side, top down: click that arm", "snowman",
             "snowman · alive (talk, or hail on its head)", "snowman · a diamond fell out", "snowman · finished"]
 smn_tl = [shapes([ellipse(262, 200, 208, 230, SNOW, "#ffffff")], [1, 8])]
-smn_tl += [shapes([label(c, 366, 434, 10)], i) for i, c in enumerate(smn_caps, 1)]
+smn_tl += [shapes([label(c, 366, 30, 10)], i) for i, c in enumerate(smn_caps, 1)]
 smn_tl += [child("hoofd", sm["hoofd"], 366, 130, frames=[1, 8]), child("hoed", sm["hoed"], 366, 72, frames=[1, 8]),
            child("ogen", sm["ogen"], 366, 112, frames=[1, 8]), child("wortel", sm["wortel"], 366, 132, frames=[1, 8]),
            child("sjaal", sm["sjaal"], 366, 186, frames=[1, 8]), child("tak1", sm["tak1"], 262, 260, frames=[1, 8]),
@@ -475,12 +476,12 @@ items = {  # scene -> list of (child name, symbol, x, y, extra)
     10: [("d1", "c7_wayTo14", 290, 180, {})],
     11: [("d49", "c7_background", 0, 44, {}), ("d1", "c7_wayTo13", 250, 150, {})],
     13: [("d49", "c7_background", 0, 44, {}), ("d1", "c7_wellHouse", 400, 120, {}), ("d10", "c7_hail13", 0, 0, {})],
-    14: [("d1", "c7_slideFar", 300, 330, {}), ("d2", "c7_wayTo8", 30, 140, {}), ("d7", "c7_branch", 180, 410, {}),
+    14: [("d1", "c7_slideFar", 300, 330, {}), ("d2", "c7_wayTo8", 10, 280, {}), ("d7", "c7_branch", 180, 410, {}),
          ("d28", "c7_snowmanFar", 560, 200, {}), ("d10", "c7_hail14", 0, 0, {})],
     15: [("d1", "c7_wellTop", 0, 0, {})],
     16: [("d3", "c7_chest", 586, 60, {}), ("d7", "c7_twig", 586, 180, {}), ("d30", "c7_houseAbove", 440, 430, {}),
-         ("d49", "c7_background", 0, 460, {})],
-    17: [("d2", "c7_houseAbove", 440, 430, {}), ("d49", "c7_background", 0, 460, {})],
+         ("d49", "c7_background", 0, 22, {})],
+    17: [("d2", "c7_houseAbove", 440, 430, {}), ("d49", "c7_background", 0, 22, {})],
     20: [("d1", "c7_window", 0, 0, {}), ("d10", "c7_hail20", 0, 0, {})],
     21: [("d1", "c7_maker", 150, 60, {})],
     22: [("d1", "c7_uncle", 200, 60, {})],

@@ -119,7 +119,7 @@ starts_b = [(80, 60), (160, 220), (330, 210), (520, 60), (640, 300), (720, 200),
             (460, 390), (740, 60)]
 sw_caps = ["fireflies · drag the bright ones onto the rings", "the fireflies settle", "a firefly fell (take it)",
            "fireflies · one taken"]
-sw_tl = [shapes([label(c, 420, 440, 11, DIM_TEXT)], f) for f, c in enumerate(sw_caps, 1)]
+sw_tl = [shapes([label(c, 420, 424, 11, DIM_TEXT)], f) for f, c in enumerate(sw_caps, 1)]
 for w, (px, py) in enumerate(places):
     sw_tl.append(child("p%d" % w, ring, px, py, frames=[1, 2]))
     sw_tl.append(shapes([ellipse(px - 20, py - 20, 40, 40, "#00000000", "#f0d04088", 2)], 1))

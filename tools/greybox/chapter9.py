@@ -217,7 +217,7 @@ way("c9_wayLake", 0, 0, 220, 60, "the lake → watch the boat (23)")
 boot = clip("c9_boat", 1, [shapes(boxed(-30, -14, 60, 28, "#8a6a40", "boat", 9), 1)])
 clip("c9_lake", 1, [shapes([rect(20, 150, 680, 300, "#1a2a3a", "#4a6a8a"),
                             label("the lake · the boat sets out at the top", 360, 126, 11),
-                            label("the landing: the near shore below", 360, 456, 10, DIM_TEXT)], 1),
+                            label("the landing: the near shore below", 560, 456, 10, DIM_TEXT)], 1),
                     child("boot", boot, 50, 180)])
 
 # ---------------------------------------------------------------------------
@@ -267,7 +267,7 @@ schors = clip("c9_bark", 1, [shapes(boxed(0, 0, 70, 40, PICK, "bark", 9, PICK_TE
 wp_caps = ["woodpecker · climb the trunk, peck the branches in their order",
            "the bark is loose (click)", "the bark slides out (click)", "the bark is taken"]
 wp_tl = [shapes([rect(150, 60, 130, 400, "#4a3a2a", LINE)], [1, 4])]
-wp_tl += [shapes([label(c, 20, 452, 11, align="left")], i) for i, c in enumerate(wp_caps, 1)]
+wp_tl += [shapes([label(c, 150, 30, 11, align="left")], i) for i, c in enumerate(wp_caps, 1)]
 wp_tl += [child("tak%d" % w, tak, 280, y, frames=[1, 4]) for w, y in BRANCH_Y.items()]
 wp_tl += [child("klim%d" % w, klim, 195, y + 50, frames=1) for w, y in BRANCH_Y.items() if w <= 4]
 wp_tl += [child("gaatje", gaatje, 260, 380, frames=[1, 4]), child("specht", specht, 250, 440, frames=[1, 4]),
