@@ -33,6 +33,22 @@ bool level_10::takeMask(rt::Clip* it, int n) {
   return true;
 }
 
+// The two releases after a lock gave way (frame `unlocked`): the first opens
+// the door (frame `open`), the second gives the mask. True when it was one.
+bool level_10::openSafe(rt::Clip* it, int n, int unlocked, int open) {
+  const int f = it->currentFrame();
+  if (f == unlocked) {
+    setFrame(it, open);
+    sound("unlock2", 0.5);
+    return true;
+  }
+  if (f == open) {
+    takeMask(it, n);
+    return true;
+  }
+  return false;
+}
+
 // --- Safe 1: two buttons, a sequence of ten ---
 
 void level_10::makeKluis1(rt::Clip* it) {
@@ -41,17 +57,7 @@ void level_10::makeKluis1(rt::Clip* it) {
 }
 
 void level_10::clickKluis1(rt::Clip* it, int, bool) {
-  const int f = it->currentFrame();
-  if (f == 2) {
-    setFrame(it, 3);
-    sound("unlock2", 0.5);
-    return;
-  }
-  if (f == 3) {
-    takeMask(it, 1);
-    return;
-  }
-  if (f != 1) return;
+  if (openSafe(it, 1, 2, 3) || it->currentFrame() != 1) return;
   int entry = 0;
   if (clickedOn(kid(it, "knop1"))) entry = 1;
   else if (clickedOn(kid(it, "knop2"))) entry = 2;
@@ -97,13 +103,9 @@ void level_10::makeKluis2(rt::Clip* it) {
 }
 
 void level_10::clickKluis2(rt::Clip* it, int, bool) {
+  if (openSafe(it, 2, 2, 3)) return;
   const int f = it->currentFrame();
-  if (f == 2) {
-    setFrame(it, 3);
-    sound("unlock2", 0.5);
-  } else if (f == 3) {
-    takeMask(it, 2);
-  } else if (f == 1 && clickedOn(kid(it, "knop1"))) {
+  if (f == 1 && clickedOn(kid(it, "knop1"))) {
     if (it->hasVar("cursor")) {
       const int c = it->var("cursor").integer();
       if (rt::Clip* light = kid(it, numbered("c", c)))
@@ -132,17 +134,7 @@ void level_10::makeKluis3(rt::Clip* it) {
 }
 
 void level_10::clickKluis3(rt::Clip* it, int, bool) {
-  const int f = it->currentFrame();
-  if (f == 2) {
-    setFrame(it, 3);
-    sound("unlock2", 0.5);
-    return;
-  }
-  if (f == 3) {
-    takeMask(it, 3);
-    return;
-  }
-  if (f != 1) return;
+  if (openSafe(it, 3, 2, 3) || it->currentFrame() != 1) return;
   if (!it->hasVar("expected")) it->setVar("expected", 1);
   for (int n = 0; n <= 9; ++n) {
     rt::Clip* c = kid(it, numbered("c", n));
@@ -175,12 +167,7 @@ void level_10::clickKluis4(rt::Clip* it, int, bool up) {
   const int f = it->currentFrame();
   if (up) {
     draaiThing.reset();
-    if (f == 3) {
-      setFrame(it, 4);
-      sound("unlock2", 0.5);
-    } else if (f == 4) {
-      takeMask(it, 4);
-    }
+    openSafe(it, 4, 3, 4);
     return;
   }
   if (f >= 3) return;
@@ -225,13 +212,8 @@ void level_10::makeKluis5(rt::Clip* it) {
 }
 
 void level_10::clickKluis5(rt::Clip* it, int, bool) {
-  const int f = it->currentFrame();
-  if (f == 2) {
-    setFrame(it, 4);
-    sound("unlock2", 0.5);
-  } else if (f == 4) {
-    takeMask(it, 5);
-  } else if (clickedOn(kid(it, "knop1"))) {
+  if (openSafe(it, 5, 2, 4)) return;
+  if (clickedOn(kid(it, "knop1"))) {
     setInfo(kSafe5Row, 2, info(kSafe5Row, 2) != 0 ? 0 : 1);
     makeKluis5(it);
     press(kid(it, "knop1"));

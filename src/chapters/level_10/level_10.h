@@ -169,6 +169,8 @@ private:
   void clickKluis5(rt::Clip* item, int selectedNum, bool up);
   // Opens the door and gives the mask of safe n (false: the inventory is full).
   bool takeMask(rt::Clip* item, int n);
+  // After the lock (frame `unlocked`): opens the door, then gives the mask.
+  bool openSafe(rt::Clip* item, int n, int unlocked, int open);
 
   // --- Arrow-man, symbol arm, chicken, pellet ---
   void makePijlMan(rt::Clip* item);
