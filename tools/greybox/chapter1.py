@@ -60,8 +60,7 @@ symbols["c1_bubble"]["timeline"] = [shapes([ellipse(-8, -8, 16, 16, "#6f8fb0", "
                                     shapes([ellipse(-8, -8, 16, 16, "#6f8fb000", "#a8c4e0")], 2)]
 
 # The background clip of the main panorama and the lake shore (item 49): frame n is chapter n.
-clip("c1_background", 10, [shapes([rect(0, 0, 800, 20, "#262b32", "#39414b"),
-                                   label("sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)], n) for n in range(1, 11)])
+chapter.background("sky · chapter %d")
 
 # Parallax layers of the panoramas' background clip (item 49 with a depth).
 clip("c1_backgroundLayer", 1, [shapes([rect(0, 0, 300, 14, "#262b32", "#39414b"),

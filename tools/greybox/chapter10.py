@@ -68,8 +68,7 @@ def head(name, text):
 # ---------------------------------------------------------------------------
 # Shared pieces
 
-clip("c10_background", 10, [shapes([rect(0, 0, 800, 18, "#262b32", "#39414b"),
-                                    label("night sky · chapter %d" % n, 400, 2, 10, DIM_TEXT)], n) for n in range(1, 11)])
+chapter.background("night sky · chapter %d", height=18, text_y=2)
 clip("c10_season", 10, [shapes([rect(0, 0, 120, 16, "#30353c", None), label("season %d" % n, 60, 1, 9, DIM_TEXT)], n)
                         for n in range(1, 11)])
 clip("c10_seasonPoort", 10, [shapes([rect(0, 0, 120, 16, "#30353c", None),

@@ -64,8 +64,7 @@ def captioned(name, frames, prims, caps, at, size=11, color=TEXT, extra=None, sc
 clip("c2_eyes", 2, [shapes(boxed(-30, -8, 60, 16, "#d8d2c0", "eyes · open", 10, "#202020"), 1),
                     shapes(boxed(-30, -8, 60, 16, "#56504a", "eyes · shut", 10), 2)])
 small("c2_jaw", -40, -10, 80, 20, REACT_DARK, "jaw", size=10)
-clip("c2_background", 10, [shapes([rect(0, 0, 800, 20, "#262b32", "#39414b"),
-                                   label("sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)], n) for n in range(1, 11)])
+chapter.background("sky · chapter %d")
 clip("c2_backgroundLayer", 1, [shapes([rect(0, 0, 300, 14, "#262b32", "#39414b"),
                                        label("far hills (layer)", 150, 1, 10, DIM_TEXT)], 1)])
 small("c2_decorReeds", 0, 0, 70, 16, "#30353c", "reeds", size=10)

@@ -59,28 +59,11 @@ def captions_for(frames, caps, default):
 clip("c3_eyes", 2, [shapes(boxed(-24, -7, 48, 14, "#d8d2c0", "eyes", 9, "#202020"), 1),
                     shapes(boxed(-24, -7, 48, 14, "#56504a", "eyes · shut", 9), 2)])
 small("c3_jaw", -20, -6, 40, 12, REACT_DARK, "jaw", size=8)
-clip("c3_background", 10, [shapes([rect(0, 0, 800, 20, "#262b32", "#39414b"),
-                                   label("sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)], n) for n in range(1, 11)])
+chapter.background("sky · chapter %d")
 small("c3_decor", 0, 0, 90, 16, "#30353c", "reeds", size=10)
 
 # The gate of panoramas 2 and 3 (item 43, also the season clip): its `poort` is the way.
-season_caps = {n: "season · %d" % n for n in range(1, 11)}
-gate_poort = clip("c3_gatePoort", 3, [
-    shapes(boxed(0, 0, 200, 240, "#4a4038", "gate · shut", 12), 1),
-    shapes(boxed(0, 0, 200, 240, "#4a4038", "gate · 2", 12), 2),
-    shapes(boxed(0, 0, 200, 240, WAY, "gate · open", 12), 3),
-])
-
-
-def gate(name, way_caption):
-    tl = [child("poort", gate_poort, 0, 0)]
-    tl.append(shapes([label(way_caption, 100, 140, 11, "#cfe0f4")]))
-    tl += [shapes([label(season_caps[f], 100, 220, 9, DIM_TEXT)], f) for f in range(1, 11)]
-    return clip(name, 10, tl)
-
-
-gate("c3_gate2", "→ east path (6)")
-gate("c3_gate3", "→ lake path (11)")
+chapter.season_gates({"c3_gate2": "→ east path (6)", "c3_gate3": "→ lake path (11)"})
 
 # ---------------------------------------------------------------------------
 # Panorama 2: the stuff tables, the hole, the gate

@@ -66,8 +66,7 @@ clip("c4_jaw", 1, [shapes(boxed(-24, -6, 48, 12, REACT_DARK, "jaw", 8), 1)])
 clip("c4_flyMark", 1, [shapes(boxed(0, 0, 110, 16, "#30353c", "a fly (never here)", 9), 1)])
 
 # The background clip of scenes 2, 11 and 13 (item 49): frame n is chapter n.
-clip("c4_background", 10, [shapes([rect(0, 0, 800, 20, "#262b32", "#39414b"),
-                                   label("sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)], n) for n in range(1, 11)])
+chapter.background("sky · chapter %d")
 
 
 def head(name, text, frames=1, w=70, h=60):

@@ -64,8 +64,7 @@ def per_frame(x, y, w, h, fill, caps, size=11, color=gb.TEXT, shape="rect"):
 # ---------------------------------------------------------------------------
 # Shared pieces
 
-clip("c6_background", 10, [shapes([rect(0, 0, 800, 20, "#262b32", "#39414b"),
-                                   label("sky and hills · %d" % n, 400, 3, 10, DIM_TEXT)], n) for n in range(1, 11)])
+chapter.background("sky and hills · %d")
 clip("c6_backgroundLayer", 1, [shapes([rect(0, 0, 300, 14, "#262b32", "#39414b"),
                                        label("far hills (layer)", 150, 1, 10, DIM_TEXT)], 1)])
 for nm, cap in (("c6_decorReeds", "reeds"), ("c6_decorCrows", "crows"), ("c6_decorTree", "dead tree"),

@@ -87,8 +87,7 @@ clip("ijsBlokMC", 9, [
 # ---------------------------------------------------------------------------
 # Shared pieces
 
-clip("c7_background", 10, [shapes([rect(0, 0, 800, 20, "#262b32", "#39414b"),
-                                   label("winter sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)], n) for n in range(1, 11)])
+chapter.background("winter sky · chapter %d")
 poort = clip("c7_gate", 3, [shapes(boxed(-80, 0, 160, 200, WAY, "gate → lake path (11)", 11), 1),
                             shapes(boxed(-80, 0, 160, 200, WAY, "gate", 11), 2),
                             shapes(boxed(-80, 0, 160, 200, WAY, "gate → beyond (6)", 11), 3)])
@@ -520,7 +519,7 @@ chapter_sounds = [
     "lick", "hmpf3", "key_in_lock", "locked", "spirit", "voice7snow", "voice7cold", "rabbit", "event_complete",
 ]
 elsewhere = set()
-for path in (gb.ROOT / "assets").glob("*.json"):
+for path in gb.ASSETS.glob("*.json"):
     if path.name != "chapter7.json":
         elsewhere |= set(json.loads(path.read_text(encoding="utf-8")).get("symbols", {}))
 own_sounds = [s for s in chapter_sounds if s + "MC" not in elsewhere]

@@ -80,8 +80,7 @@ clip("c8_spirit", 3, [shapes(boxed(-38, -42, 76, 84, "#6a6a9a", cap, 10), f)
 clip("c8_butterfly", 3, [shapes(boxed(-34, -20, 68, 40, "#8a5a8a", cap, 9), f)
                          for f, cap in enumerate(["butterfly (click)", "awake (click)", "flying"], 1)])
 clip("c8_mist", 1, [shapes([rect(0, 0, 80, 14, "#8a94a044", "#8a94a0"), label("mist", 40, 1, 9, DIM_TEXT)], 1)])
-clip("c8_background", 10, [shapes([rect(0, 0, 800, 20, "#262b32", "#39414b"),
-                                   label("sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)], n) for n in range(1, 11)])
+chapter.background("sky · chapter %d")
 for nm, txt in [("c8_decorReeds", "reeds"), ("c8_decorStones", "stones"), ("c8_decorTree", "dead tree"),
                 ("c8_decorBirds", "birds"), ("c8_decorHills", "hills"), ("c8_decorHut", "hut")]:
     small(nm, 0, 0, 70, 16, "#30353c", txt, size=10)
@@ -427,7 +426,7 @@ chapter_sounds = [
 def sounds_defined_elsewhere():
     """The sounds the pack's other manifests already define: a pack may define a symbol once."""
     seen = set()
-    for f in sorted((gb.ROOT / "assets").glob("*.json")):
+    for f in sorted(gb.ASSETS.glob("*.json")):
         if f.name == "chapter8.json":
             continue
         for n, s in json.loads(f.read_text(encoding="utf-8")).get("symbols", {}).items():

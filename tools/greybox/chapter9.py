@@ -86,27 +86,9 @@ def dial(name, r, fill, text):
 # ---------------------------------------------------------------------------
 # Shared pieces
 
-clip("c9_background", 10, [shapes([rect(0, 0, 800, 20, "#262b32", "#39414b"),
-                                   label("night sky · chapter %d" % n, 400, 3, 10, DIM_TEXT)], n)
-                           for n in range(1, 11)])
+chapter.background("night sky · chapter %d")
 jaw = small("c9_jaw", -20, -6, 40, 12, REACT_DARK, "jaw", size=8)
-season_caps = {n: "season · %d" % n for n in range(1, 11)}
-gate_poort = clip("c9_gatePoort", 3, [
-    shapes(boxed(0, 0, 200, 240, "#4a4038", "gate · shut", 12), 1),
-    shapes(boxed(0, 0, 200, 240, "#4a4038", "gate · 2", 12), 2),
-    shapes(boxed(0, 0, 200, 240, WAY, "gate · open", 12), 3),
-])
-
-
-def gate(name, way_caption):
-    tl = [child("poort", gate_poort, 0, 0)]
-    tl.append(shapes([label(way_caption, 100, 140, 11, "#cfe0f4")]))
-    tl += [shapes([label(season_caps[f], 100, 220, 9, DIM_TEXT)], f) for f in range(1, 11)]
-    return clip(name, 10, tl)
-
-
-gate("c9_gate2", "→ east path (6)")
-gate("c9_gate3", "→ lake path (11)")
+chapter.season_gates({"c9_gate2": "→ east path (6)", "c9_gate3": "→ lake path (11)"})
 
 # ---------------------------------------------------------------------------
 # Panoramas 2 to 9

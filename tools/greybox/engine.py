@@ -85,7 +85,7 @@ symbols["inventBoxOverlayMC"] = {
 }
 
 for chapter in range(2, 11):
-    if (gb.ROOT / "assets" / f"chapter{chapter}.json").exists():
+    if (gb.ASSETS / f"chapter{chapter}.json").exists():
         continue  # the chapter's own pack has its pictures
     timeline = [shapes([rect(7, -17, 31, 30, ITEM_FILL, "#c8ccd2"), label("item", 22.5, -16, 11)])]
     for n in range(1, ITEM_NUMBERS + 1):
@@ -101,4 +101,4 @@ for chapter in range(2, 11):
 for sound in ("pop", "ting", "tong"):
     symbols.sound(sound)
 
-symbols.write(gb.ROOT / "assets" / "engine.json")
+symbols.write(gb.out_path("engine.json"))

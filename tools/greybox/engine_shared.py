@@ -473,7 +473,7 @@ def fixture_levels():
 
 
 def main():
-    symbols.write(gb.ROOT / "assets" / "engine-shared.json")
+    symbols.write(gb.out_path("engine-shared.json"))
     fixture_levels().write(gb.ROOT / "tests" / "data" / "ending_levels.json")
 
 

@@ -7,15 +7,23 @@ and writes it into assets/:
     import greybox as gb
     pack = gb.Pack()
     pack.clip("doorMC", [gb.shapes([gb.rect(0, 0, 40, 60, "#5c5046"), gb.label("door", 20, 24, 11)])])
-    pack.write(gb.ROOT / "assets" / "doors.json")
+    pack.write(gb.out_path("doors.json"))
 
 Shapes are written with their keys in one order (shape, fill, line, lineWidth, dashed;
 label, at, size, color, align), entries with their frames first, so that every manifest reads alike.
 """
 import json
+import os
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+ASSETS = ROOT / "assets"  # the shipped pack, which the scripts read what other manifests define from
+
+
+def out_path(name):
+    """Where a script writes its manifest `name`: assets/, or the folder AMB_GREYBOX_OUT names
+    (tools/greybox/check writes there to compare with what assets/ holds)."""
+    return pathlib.Path(os.environ.get("AMB_GREYBOX_OUT") or ASSETS) / name
 
 # ---------------------------------------------------------------------------
 # The palette: kinds read at a glance. Scenery in dark greys, ways in blue, pick-ups bright
@@ -143,7 +151,7 @@ class Pack(dict):
 def defined_elsewhere(own):
     """The symbol names every manifest in assets/ but `own` defines."""
     names = set()
-    for path in sorted((ROOT / "assets").glob("*.json")):
+    for path in sorted(ASSETS.glob("*.json")):
         if path.resolve() == pathlib.Path(own).resolve():
             continue
         with path.open(encoding="utf-8") as f:
@@ -224,6 +232,28 @@ class Chapter:
     def small(self, name, x, y, w, h, fill, caption, frames=1, size=11):
         return self.framed(name, x, y, w, h, fill, [caption] * frames, size=size)
 
+    def background(self, sky, height=20, text_y=3):
+        """The background strip `cN_background` (item 49): frame n names chapter n's sky, `sky`
+        holding a %d for the chapter number."""
+        return self.clip("c%d_background" % self.number, 10,
+                         [shapes([rect(0, 0, 800, height, "#262b32", "#39414b"),
+                                  label(sky % n, 400, text_y, 10, DIM_TEXT)], n) for n in range(1, 11)])
+
+    def season_gates(self, ways):
+        """The season clips of panoramas 2 and 3 (item 43): each carries the gate `poort`, shut,
+        half open or open, with its way's caption and, on each of the ten frames, the season.
+        `ways` maps a clip's name to its way's caption."""
+        poort = self.clip("c%d_gatePoort" % self.number, 3, [
+            shapes(self.boxed(0, 0, 200, 240, "#4a4038", "gate · shut", 12), 1),
+            shapes(self.boxed(0, 0, 200, 240, "#4a4038", "gate · 2", 12), 2),
+            shapes(self.boxed(0, 0, 200, 240, WAY_FILL, "gate · open", 12), 3),
+        ])
+        for name, way_caption in ways.items():
+            tl = [child("poort", poort, 0, 0)]
+            tl.append(shapes([label(way_caption, 100, 140, 11, "#cfe0f4")]))
+            tl += [shapes([label("season · %d" % f, 100, 220, 9, DIM_TEXT)], f) for f in range(1, 11)]
+            self.clip(name, 10, tl)
+
     # --- The pack ---
 
     def inventory(self, names, colors=None):
@@ -273,10 +303,10 @@ class Chapter:
         for s in sounds:
             self.symbols.sound(s)
         n = self.number
-        out = ROOT / "assets" / ("chapter%d.json" % n)
+        out = out_path("chapter%d.json" % n)
         # A name belongs to one pack only: a silent sound another manifest of the pack already
         # defines (a sound two chapters play) is left to that manifest.
-        taken = defined_elsewhere(out)
+        taken = defined_elsewhere(ASSETS / out.name)
         for name in [k for k, v in self.symbols.items() if v == {"kind": "sound"} and k in taken]:
             del self.symbols[name]
         self.symbols.write(out,

@@ -359,4 +359,4 @@ clip("introScreen", [
 for name in ["levelIntro2", "rowboat", "introVoice1", "introVoice2", "introVoice3"]:
     sound(name)
 
-S.write(gb.ROOT / "assets" / "menus.json", indent=1)
+S.write(gb.out_path("menus.json"), indent=1)
