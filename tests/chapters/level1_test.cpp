@@ -457,3 +457,114 @@ TEST(ChapterKit, StepsThatFollowAnAnimationHappenWhenTheArtLacksTheChild) {
     }
   }
 }
+
+// The father wakes and takes the blood in one click; he gives his leech only
+// after the drink, then tells his two lines one click each. The room's view
+// of him follows at the pouring and at the leech.
+TEST(Father, WakesAndPoursInOneClickAndGivesHisLeechAfterTheDrink) {
+  World w;
+  w.open(30);
+  w.hold(6);
+  w.click(1);
+  EXPECT_EQ(w.state(30, 1), 3) << "frames 1, 2 and 3 in one click";
+  EXPECT_EQ(w.state(9, 2), 2);
+  EXPECT_TRUE(w.has(5)) << "the empty jug comes back";
+  EXPECT_FALSE(w.has(6));
+  w.click(1);
+  EXPECT_EQ(w.state(30, 1), 4);
+  w.click(1);  // he drinks: about 3.3 s
+  w.ticks(150);
+  EXPECT_EQ(w.state(30, 1), 5);
+  EXPECT_FALSE(w.has(32)) << "no leech before the click after the drink";
+  w.click(1);
+  w.ticks(60);
+  EXPECT_EQ(w.state(30, 1), 6);
+  EXPECT_TRUE(w.has(32));
+  EXPECT_EQ(w.state(9, 2), 3);
+  w.ticks(40);
+  for (const char* line :
+       {"The island has suffered since your mother died.", "She prayed every day for your return."}) {
+    w.click(1);
+    EXPECT_EQ(w.words(), line);
+    w.ticks(110);
+  }
+}
+
+// Each press on the nose pushes the leech 25 down from -25; once it stands at
+// 60 or more the next press pops it into her hand. A click beside the nose
+// while the leech is still high only makes it twitch.
+TEST(Grandmother, TheLeechPopsOnlyOncePushedTo60) {
+  World w;
+  w.open(36);
+  rt::Clip* leech = w.clip(1, "neus.zuiger");
+  ASSERT_DOUBLE_EQ(leech->y, -25);
+  w.click(1, "kaak");
+  EXPECT_GT(w.chapter().lockTime, 0) << "the twitch locks input";
+  w.ticks(35);
+  EXPECT_DOUBLE_EQ(leech->y, -25) << "and leaves the leech where it was";
+  for (int push = 1; push <= 4; ++push) {
+    w.click(1, "neus");
+    w.ticks(35);
+    EXPECT_EQ(w.clip(1, "neus")->currentFrame(), 1) << push;
+  }
+  EXPECT_DOUBLE_EQ(leech->y, 75);
+  w.click(1, "neus");
+  EXPECT_EQ(w.clip(1, "arm")->currentFrame(), 2) << "the fifth press pops it";
+  w.ticks(40);
+  w.click(1, "arm.zuiger");
+  EXPECT_TRUE(w.has(31));
+  EXPECT_EQ(w.state(36, 1), 2);
+}
+
+// Without the machete the bamboo only sways; cut once, it needs no item; the
+// pumpkin takes five machete clicks and then gives only on its worm; the
+// machete stays; the hook comes once; the main panorama's copies follow.
+TEST(Tackle, TheMacheteCutsStaysAndTheHookComesOnce) {
+  World w;
+  w.open(35);
+  w.click(1, "haakje");
+  w.click(1, "haakje");
+  EXPECT_EQ(w.count(13), 1);
+  EXPECT_EQ(w.info(35, 0), 1);
+  w.go(22);
+  w.click(1);
+  EXPECT_EQ(w.item(1)->currentFrame(), 1) << "no machete: it sways";
+  w.hold(71);
+  w.click(1);
+  w.hold(4);  // another item: the cut bamboo needs none
+  w.click(1);
+  w.click(1);
+  EXPECT_TRUE(w.has(11));
+  EXPECT_EQ(w.state(2, 22), 4);
+  w.go(21);
+  w.hold(71);
+  for (int i = 0; i < 6; ++i) w.click(1);
+  EXPECT_EQ(w.item(1)->currentFrame(), 6) << "five cuts; a sixth does nothing";
+  EXPECT_FALSE(w.has(14));
+  w.click(1, "worm");
+  EXPECT_TRUE(w.has(14));
+  EXPECT_TRUE(w.has(71));
+  EXPECT_EQ(w.state(2, 21), 7);
+}
+
+// The preta's first two frames are shown, not recorded: an entry starts it
+// over; its third click records frame 10, and the fourth leads to the lake.
+TEST(Gates, ThePretaStartsOverUntilItsThirdClick) {
+  World w;
+  w.setState(25, 1, 5);  // the gate open
+  w.open(25);
+  w.click(2);
+  EXPECT_EQ(w.item(2)->currentFrame(), 2);
+  w.go(3);
+  w.go(25);
+  EXPECT_EQ(w.item(2)->currentFrame(), 1);
+  for (int f : {2, 4, 10}) {
+    w.click(2);
+    EXPECT_EQ(w.item(2)->currentFrame(), f);
+    w.ticks(65);
+  }
+  EXPECT_EQ(w.state(25, 2), 10);
+  w.click(2);
+  w.ticks(30);
+  EXPECT_EQ(w.pos(), 13);
+}

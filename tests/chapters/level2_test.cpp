@@ -384,4 +384,166 @@ TEST(Swallower, ALateContinuationUsesNothingButTheSoupSelectedNow) {
   EXPECT_FALSE(w.has(level_2::kBowl));
 }
 
+
+// The key cup shows the key with achievement 6, then gives it. The final chest
+// says "locked" on every click without the key; its cube opens the memory
+// and gives the black cube only once the memory has closed (frame 5).
+TEST(FinalChest, LockedWithoutTheKeyAndTheBlackCubeOnlyAfterTheMemory) {
+  World w;
+  w.open(25);
+  w.click(1);
+  EXPECT_TRUE(w.won(6));
+  EXPECT_EQ(w.state(25, 1), 2);
+  w.ticks(40);
+  w.click(1);
+  EXPECT_TRUE(w.has(level_2::kKey));
+  w.go(9);
+  for (int i = 0; i < 2; ++i) {
+    w.click(5);
+    EXPECT_EQ(w.words(), "locked");
+    EXPECT_EQ(w.item(5)->currentFrame(), 1);
+    w.ticks(10);
+  }
+  w.hold(level_2::kKey);
+  w.click(5);
+  EXPECT_EQ(w.item(5)->currentFrame(), 2);
+  EXPECT_FALSE(w.has(level_2::kKey));
+  w.click(5);
+  w.ticks(70);
+  w.click(5, "cube");
+  EXPECT_EQ(w.item(5)->currentFrame(), 4) << "the memory opens";
+  w.ticks(30);
+  w.click(5, "cube");
+  EXPECT_FALSE(w.has(45)) << "no black cube while the memory is open";
+  w.go(3);
+  w.setState2(9, 5, 5);  // the memory closed
+  w.go(9);
+  w.click(5, "cube");
+  EXPECT_TRUE(w.has(45));
+  EXPECT_EQ(w.state(9, 5), 6);
+}
+
+// Unlocked by the discs, the cupboard needs one click to open and one more to
+// give the flute; the well's view follows both. The woman speaks when her
+// head is clicked at frame 1, but not once the flute has started her puzzle.
+TEST(Cupboard, OpensThenGivesTheFluteThatStartsTheWomansPuzzle) {
+  World w;
+  w.open(14);
+  w.click(1);
+  w.ticks(30);
+  EXPECT_EQ(w.pos(), 22) << "locked: to the discs";
+  w.setState2(14, 1, 2);
+  w.go(14);
+  w.click(1);
+  EXPECT_EQ(w.state(16, 14), 3);
+  EXPECT_FALSE(w.has(level_2::kFlute));
+  w.click(1);
+  EXPECT_TRUE(w.has(level_2::kFlute));
+  EXPECT_EQ(w.state(14, 1), 4);
+  EXPECT_EQ(w.state(16, 14), 4);
+  w.click(1);
+  EXPECT_EQ(w.count(level_2::kFlute), 1);
+  w.go(28);
+  w.click(1, "hoofd");
+  EXPECT_EQ(w.words(), "Good to feel your presence again, brother.");
+  w.ticks(250);
+  w.hold(level_2::kFlute);
+  w.click(1);
+  EXPECT_EQ(w.item(1)->currentFrame(), 2);
+  EXPECT_EQ(w.state(5, 28), 2);
+  EXPECT_FALSE(w.has(level_2::kFlute));
+  w.go(5);
+  w.go(28);
+  w.ticks(250);
+  w.click(1, "hoofd");
+  EXPECT_EQ(w.words(), "") << "no line while she plays";
+}
+
+// The frog taken, she shows frame 4 and both views record 5; her eyes lead to
+// the eye only from the next entry. The eye wins achievement 9 and stays open.
+TEST(Woman, HerEyesLeadToTheEyeFromTheEntryAfterTheFrog) {
+  World w;
+  w.setState2(28, 1, 3);
+  w.setState2(5, 28, 3);
+  w.open(28);
+  w.setInfo(level_2::kWomanRow, level_2::kWomanSlot, 6);
+  w.go(28);
+  w.click(1, "kikker");
+  EXPECT_TRUE(w.has(level_2::kFrog5));
+  EXPECT_TRUE(w.won(5)) << "the first frog";
+  EXPECT_EQ(w.item(1)->currentFrame(), 4);
+  EXPECT_EQ(w.state(28, 1), 5);
+  EXPECT_EQ(w.state(5, 28), 5);
+  w.click(1, "hoofd.ogen");
+  w.ticks(20);
+  EXPECT_EQ(w.pos(), 28);
+  w.go(5);
+  w.go(28);
+  w.click(1, "hoofd.ogen");
+  w.ticks(20);
+  EXPECT_EQ(w.pos(), 31);
+  w.click(1);
+  EXPECT_TRUE(w.won(9));
+  EXPECT_EQ(w.state(31, 1), 2);
+}
+
+// The fifth board won gives frog 1 and records frame 2 for the pond and the
+// board; the board keeps its pads until the scene is left, and the next entry
+// builds none.
+TEST(FrogJump, TheFifthBoardGivesTheFrogAndIsNotBuiltAgain) {
+  World w;
+  w.open(21);
+  w.setInfo(level_2::kBoardsRow, level_2::kBoardIndexSlot, 4);
+  w.go(21);
+  w.ticks(40);
+  for (auto [c, r] : {std::pair{5, 4}, {4, 4}, {4, 3}, {4, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 4}, {3, 2}, {5, 2}}) {
+    w.click(1, "blad_" + std::to_string(c) + "_" + std::to_string(r));
+    w.ticks(25);
+  }
+  EXPECT_GT(w.chapter().lockTime, 0);
+  EXPECT_FALSE(w.has(level_2::kFrog1)) << "the win follows 1 s later";
+  w.ticks(40);
+  EXPECT_TRUE(w.has(level_2::kFrog1));
+  EXPECT_EQ(w.state(2, 5), 2);
+  EXPECT_EQ(w.state(21, 1), 2);
+  EXPECT_EQ(w.item(1)->currentFrame(), 1);
+  w.go(2);
+  w.go(21);
+  EXPECT_EQ(w.item(1)->currentFrame(), 2);
+  EXPECT_EQ(w.clip(1, "kikker"), nullptr);
+  EXPECT_EQ(w.count(level_2::kFrog1), 1);
+}
+
+// Once the frog is taken, the water's third click of a visit brings up the
+// figure and the fourth, once in the game, the father with achievement 8.
+TEST(Pairs, TheFatherShowsOnTheFourthClickOncePerGame) {
+  World w;
+  w.setState2(24, 1, 3);
+  w.open(24);
+  rt::Clip* man = w.clip(1, "man");
+  ASSERT_NE(man, nullptr);
+  const double alpha = man->alpha;
+  w.click(1);
+  w.click(1);
+  w.ticks(70);
+  EXPECT_DOUBLE_EQ(man->alpha, alpha) << "two clicks show nothing";
+  w.click(1);
+  w.ticks(70);
+  EXPECT_DOUBLE_EQ(man->alpha, 0.8);
+  EXPECT_FALSE(w.won(8));
+  w.click(1);
+  EXPECT_TRUE(w.won(8));
+  EXPECT_EQ(w.info(level_2::kReflectionRow, level_2::kReflectionSlot), 1);
+  w.go(5);
+  w.go(24);
+  rt::Clip* vader = w.clip(1, "man.vader");
+  const double shown = vader->alpha;
+  for (int i = 0; i < 4; ++i) {
+    w.click(1);
+    w.ticks(70);
+  }
+  EXPECT_DOUBLE_EQ(w.clip(1, "man")->alpha, 0.8) << "the figure again";
+  EXPECT_DOUBLE_EQ(vader->alpha, shown) << "the father not again";
+}
+
 }  // namespace

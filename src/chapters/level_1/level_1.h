@@ -43,8 +43,8 @@ public:
   // --- Chapter state slots: rows of the chapter state table, slot 0 unless named ---
   static constexpr int kLockedGateRow = 3;  // 1 once the locked gate is open (scene 3's gate clip reads it)
   static constexpr int kLineRow = 19;       // the fisherman's line: the frame of his lower part
-  static constexpr int kMainGateRow = 25, kMainGateSlot = 2;  // the main gate's frame, 1 to 3
-  static constexpr int kNailRow = 29;       // slots 0 to 5: the coffin's nails drawn
+  static constexpr int kMainGateRow = 25, kMainGateSlot = 2;  // the main gate: 0 shut, 2 opening not yet shown, 3 open
+  static constexpr int kNailRow = 29;       // slots 1 to 6: the coffin's nails' frames; slot 7: the symbol found
   static constexpr int kHookRow = 35;       // 1 once the hook is taken from the boat
   static constexpr int kCountRow = 39;      // leeches pumped into the owl totem
   static constexpr int kGoatRow = 66;       // 1 once the machete has scared the goat (achievement 2)
