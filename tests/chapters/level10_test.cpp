@@ -229,7 +229,19 @@ TEST_F(Level10, TheDrummerTalksOnceThenTenDrumsFollowingTheBonesDropABone) {
   for (int i = 0; i < 10; ++i) {
     const int side = drummer->hasVar("expected") ? drummer->var("expected").integer() : 0;
     world.click(1, side == 1 ? "armL" : side == 2 ? "armR" : "hoofd");
-    seconds(1.8);
+    seconds(1.3);
+    if (i == 0) {
+      // The beat came at 1.2 s: the one bone drawn has begun its rattle toward -10 degrees.
+      int down = 0, up = 0;
+      for (int n = 1; n <= 10; ++n) {
+        const double r = world.clip(1, "b" + std::to_string(n))->rotation();
+        down += r < 0;
+        up += r > 0;
+      }
+      EXPECT_EQ(down, 1);
+      EXPECT_EQ(up, 0);
+    }
+    seconds(0.5);
   }
   EXPECT_EQ(drummer->currentFrame(), 2);
   world.click(1, "ding");
