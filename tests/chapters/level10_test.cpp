@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "chapters/level_10/level_10.h"
@@ -227,7 +229,19 @@ TEST_F(Level10, TheDrummerTalksOnceThenTenDrumsFollowingTheBonesDropABone) {
   for (int i = 0; i < 10; ++i) {
     const int side = drummer->hasVar("expected") ? drummer->var("expected").integer() : 0;
     world.click(1, side == 1 ? "armL" : side == 2 ? "armR" : "hoofd");
-    seconds(1.8);
+    seconds(1.3);
+    if (i == 0) {
+      // The beat came at 1.2 s: the one bone drawn has begun its rattle toward -10 degrees.
+      int down = 0, up = 0;
+      for (int n = 1; n <= 10; ++n) {
+        const double r = world.clip(1, "b" + std::to_string(n))->rotation();
+        down += r < 0;
+        up += r > 0;
+      }
+      EXPECT_EQ(down, 1);
+      EXPECT_EQ(up, 0);
+    }
+    seconds(0.5);
   }
   EXPECT_EQ(drummer->currentFrame(), 2);
   world.click(1, "ding");
@@ -235,6 +249,59 @@ TEST_F(Level10, TheDrummerTalksOnceThenTenDrumsFollowingTheBonesDropABone) {
   EXPECT_TRUE(world.has(level_10::kPointyBone));
   EXPECT_EQ(drummer->currentFrame(), 3);
   EXPECT_EQ(world.info(43, 1), 1);
+}
+
+// How far a rotation lies past `from`, going forward, in 0 to 360.
+double forwardOf(double r, double from) { return std::fmod(r - from + 720, 360); }
+// How far apart two rotations lie, either way round.
+double apart(double a, double b) { return std::min(forwardOf(a, b), forwardOf(b, a)); }
+
+TEST_F(Level10, AWheelHandSettlesOnItsNearestStepTheShortWayRound) {
+  struct Case {
+    double released;
+    int stored;
+    double settles;
+  };
+  // Just past -180 the nearest step is -180 itself: the hand must not swing round to +180.
+  const Case cases[] = {{-170, 6, -180}, {170, 6, 180}, {-100, 9, -90}, {44, 1, 30}};
+  world.open(15);
+  for (const Case& c : cases) {
+    rt::Clip* hand = world.clip(1, "pijl1");
+    const rt::Point at = world.hitPoint(1, "pijl1");
+    world.press(at.x, at.y);
+    hand->setRotation(c.released);
+    world.release(at.x, at.y);
+    world.ticks(10);
+    EXPECT_EQ(world.info(15, 1), c.stored) << c.released;
+    // Midway the hand lies between where it was let go and its step.
+    const double gone = forwardOf(hand->rotation(), std::min(c.released, c.settles));
+    EXPECT_LE(gone, std::abs(c.settles - c.released) + 0.5) << c.released << " at " << hand->rotation();
+    world.ticks(20);
+    EXPECT_LE(apart(hand->rotation(), c.settles), 0.5) << c.released;
+  }
+}
+
+TEST_F(Level10, AShieldPieceTurnsOneStepForwardFromEveryTurn) {
+  world.open(41);
+  rt::Clip* piece = world.clip(1, "p1");
+  for (int t = 0; t <= 5; ++t) {
+    // The other pieces stay off upright so the shield does not unlock meanwhile.
+    for (int n = 2; n <= 13; ++n)
+      if (rt::Clip* p = world.clip(1, "p" + std::to_string(n))) {
+        p->setVar("turn", 1);
+        p->setRotation(60);
+      }
+    piece->setVar("turn", t);
+    piece->setRotation(t * 60);
+    world.click(1, "p1");
+    world.ticks(8);
+    EXPECT_EQ(piece->var("turn").integer(), (t + 1) % 6);
+    // Midway through its 0.6 s the piece lies within the step ahead of where it was.
+    EXPECT_LE(forwardOf(piece->rotation(), t * 60), 60.5) << t << " at " << piece->rotation();
+    world.ticks(20);
+    EXPECT_LE(apart(piece->rotation(), (t + 1) * 60), 0.5) << t;
+  }
+  EXPECT_EQ(world.item(1)->currentFrame(), 1);
 }
 
 TEST_F(Level10, SafeFourJudgesThePinsItsDiscPassesAndSkipsTouchedOnes) {

@@ -496,6 +496,27 @@ TEST(PlankedHatch, APlankFlownOffNoLongerCoversTheWorm) {
   EXPECT_EQ(w.state(28, 1), 3);
 }
 
+// The lid answers first, even with the wood selected; the candle lights the
+// fire and stays in the inventory.
+TEST(Pot, TheLidTakesTheClickBeforeTheWoodAndTheCandleStays) {
+  Ch4 w;
+  w.open(29);
+  w.hold(level_4::kWood);
+  w.click(1, "deksel");
+  EXPECT_EQ(w.item(1)->currentFrame(), 1);
+  EXPECT_TRUE(w.has(level_4::kWood)) << "the wood was not used on the lid";
+  w.seconds(1.5);
+  w.click(1);
+  EXPECT_EQ(w.item(1)->currentFrame(), 2);
+  EXPECT_EQ(w.state(9, 29), 2);
+  EXPECT_FALSE(w.has(level_4::kWood));
+  w.hold(level_4::kCandle);
+  w.click(1);
+  EXPECT_EQ(w.item(1)->currentFrame(), 3);
+  EXPECT_EQ(w.state(9, 29), 3);
+  EXPECT_TRUE(w.has(level_4::kCandle));
+}
+
 TEST(Lifts, EachThingIsGivenOnceAndTheCarrotNeedsTheShovel) {
   Ch4 w;
   w.open(16);

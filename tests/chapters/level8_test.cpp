@@ -338,6 +338,10 @@ TEST(Crickets, APhraseCountsItsNotesInOrderWhateverElseIsPressed) {
   EXPECT_EQ(w.var(4, "step"), 0) << "before the singer sings, a cricket only plays";
   w.click(4, "monster");
   EXPECT_EQ(w.var(4, "step"), 1);
+  // A pressed cricket's note is drawn at the size of the sung ones.
+  ASSERT_TRUE(w.find(4, "noot") && w.find(4, "noot_0"));
+  EXPECT_EQ(w.find(4, "noot")->scaleY, w.find(4, "noot_0")->scaleY);
+  EXPECT_EQ(w.find(4, "noot")->scaleX, 1.5);
   w.click(4, "s1");  // wrong, and pressed while the singer sings
   EXPECT_EQ(w.var(4, "step"), 1);
   w.click(4, "s2");

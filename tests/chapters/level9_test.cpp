@@ -422,4 +422,130 @@ TEST(Level9, WaysThatDependOnAFrameOrTestingMode) {
   EXPECT_EQ(w.pos(), 8);
 }
 
+TEST(Level9, TheRedMoonShedsItsDropOnceAndTheStoneFallsInOnTheNextVisit) {
+  World w;
+  w.open(1);
+  // The last setting stored with discs 1 and 2 near 180: any release on a disc solves it.
+  w.setInfo(24, 0, 4);
+  w.setInfo(24, 66, 1);
+  w.setInfo(24, 11, 180);
+  w.setInfo(24, 12, -175);
+  w.setInfo(24, 13, 77);
+  w.go(24);
+  w.click(1, "schijf3");
+  EXPECT_EQ(w.info(24, 0), 5);
+  EXPECT_EQ(w.state(44, 1), 2);
+  EXPECT_EQ(w.state(7, 44), 2);
+  // Before the drop the stone is out of reach.
+  w.go(5);
+  EXPECT_FALSE(w.item(8)->visible);
+  EXPECT_EQ(w.item(8)->x, 3000);
+  w.go(44);
+  w.click(1);
+  EXPECT_EQ(w.clip(1)->currentFrame(), 3);
+  w.click(1);
+  EXPECT_EQ(w.clip(1)->currentFrame(), 4);
+  EXPECT_TRUE(w.won(level_9::kAchMoon));
+  EXPECT_EQ(w.info(44, 1), 1);
+  // Both views are recorded back at the ordinary moon, which then does nothing.
+  EXPECT_EQ(w.state(44, 1), 1);
+  EXPECT_EQ(w.state(7, 44), 1);
+  w.go(44);
+  w.click(1);
+  EXPECT_EQ(w.clip(1)->currentFrame(), 1);
+  w.go(5);
+  EXPECT_EQ(w.item(8)->currentFrame(), 2);
+  w.seconds(1.5);
+  w.click(8);
+  EXPECT_TRUE(w.has(level_9::kMoonStone));
+  EXPECT_EQ(w.state(5, 8), 3);
+}
+
+TEST(Level9, TheOwlAtTheChestWinsItsAchievementInBothViewsAndOnlyTheCloseUpOpensIt) {
+  World w;
+  w.setState(13, 28, 2, 9);
+  w.setState(28, 1, 2, 9);
+  w.open(1);
+  w.setInfo(0, 1, 1);
+  // The first entry to scene 13 with the shell taken and the boat landed brings the bird.
+  w.go(13);
+  EXPECT_EQ(w.item(28)->currentFrame(), 3);
+  EXPECT_EQ(w.state(28, 1), 3);
+  w.seconds(6.5);
+  w.click(28, "vogel");
+  w.ticks(14);
+  EXPECT_TRUE(w.won(level_9::kAchOwl));
+  EXPECT_EQ(w.pos(), 13);
+  EXPECT_EQ(w.item(28)->currentFrame(), 3);
+  w.go(28);
+  w.click(1, "vogel");
+  EXPECT_EQ(w.clip(1)->currentFrame(), 3);
+  // Off the bird the close-up opens, and the bones' achievement comes before the bones.
+  w.press(450, 370);
+  w.release(450, 370);
+  EXPECT_EQ(w.clip(1)->currentFrame(), 4);
+  EXPECT_EQ(w.state(13, 28), 4);
+  w.click(1);
+  EXPECT_TRUE(w.won(level_9::kAchBones));
+  EXPECT_FALSE(w.has(level_9::kBones));
+  w.ticks(30);
+  EXPECT_TRUE(w.has(level_9::kBones));
+  EXPECT_EQ(w.state(13, 28), 5);
+}
+
+TEST(Level9, AHatchTakesOnlyItsOwnReleasesAndTheIconGivesTheSymbolOnce) {
+  World w;
+  w.open(33);
+  // A closed hatch does nothing and does not lead to the dials.
+  w.click(1, "luik1");
+  w.ticks(14);
+  EXPECT_EQ(w.pos(), 33);
+  // A solved code opens its hatch and the machine is shown again 2 s later.
+  w.go(32);
+  const std::array<int, 5> code = level_9::kCodes[0];
+  for (int z = 1; z <= 5; ++z) w.setInfo(32, z, code[static_cast<std::size_t>(z - 1)]);
+  w.go(32);
+  w.click(1, "pijl1");
+  EXPECT_EQ(w.info(33, 1), 2);
+  w.seconds(2.5);
+  EXPECT_EQ(w.pos(), 33);
+  w.click(1, "luik1");
+  EXPECT_TRUE(w.has(level_9::kBronzeKey));
+  EXPECT_EQ(w.info(33, 1), 3);
+  // The emptied hatch does nothing either.
+  w.click(1, "luik1");
+  w.ticks(14);
+  EXPECT_EQ(w.pos(), 33);
+  EXPECT_EQ(w.count(level_9::kBronzeKey), 1);
+  w.setState(33, 1, 2, 9);
+  w.go(33);
+  w.click(1, "icon");
+  EXPECT_TRUE(w.won(level_9::kAchSymbol));
+  EXPECT_EQ(w.state(33, 1), 3);
+  EXPECT_EQ(w.info(66, 66), 1);
+  w.click(1);
+  w.ticks(14);
+  EXPECT_EQ(w.pos(), 32);
+}
+
+TEST(Level9, TheFatherSpeaksHisTwoLinesFirstEvenWithTheChainLockOpen) {
+  World w;
+  w.open(1);
+  w.setInfo(0, 0, 1);
+  w.go(55);
+  w.click(1);
+  EXPECT_EQ(w.info(55, 0), 1);
+  EXPECT_EQ(w.clip(1)->currentFrame(), 1);
+  w.click(1);  // input locked for 20 frames
+  EXPECT_EQ(w.info(55, 0), 1);
+  w.ticks(20);
+  w.click(1);
+  EXPECT_EQ(w.info(55, 0), 2);
+  EXPECT_EQ(w.clip(1)->currentFrame(), 1);
+  w.ticks(20);
+  w.click(1);
+  EXPECT_EQ(w.clip(1)->currentFrame(), 3);
+  EXPECT_EQ(w.info(55, 0), 2);
+}
+
 }  // namespace

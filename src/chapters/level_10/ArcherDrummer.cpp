@@ -190,10 +190,11 @@ void level_10::drumBeat(const rt::ClipPtr& it) {
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
   }
   for (int b : drawn)
-    if (rt::Clip* bone = kid(it.get(), numbered("b", b))) rattle(keep(bone), 1);
+    if (rt::Clip* bone = kid(it.get(), numbered("b", b))) rattle(keep(bone), -1);
   it->setVar("expected", drumSide(drawn));
 }
 
+// A bone swings to -10 degrees, then +10, and so on until the next drum.
 void level_10::rattle(const rt::ClipPtr& bone, int sign) {
   if (!live()) return;
   to(bone.get(), 0.2 + rt::random() * 0.2, {{rt::Prop::Rotation, 10.0 * sign}},

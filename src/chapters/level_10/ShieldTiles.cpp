@@ -106,7 +106,9 @@ void level_10::clickSchild(rt::Clip* it, int selectedNum, bool up) {
       p->setVar("turn", turn);
       turns.set(static_cast<std::size_t>(n), turn);
       p->setRotation(turn * 60);
-      from(p, 0.6, {{rt::Prop::Rotation, turn * 60.0 - 60}});
+      // From 60 degrees before the rotation as it reads (240 reads -120), so
+      // the piece always turns one step forward, never 300 degrees back.
+      from(p, 0.6, {{rt::Prop::Rotation, p->rotation() - 60}});
       sound("wood", 0.1);
     }
     for (int n = 1; n <= 13; ++n)

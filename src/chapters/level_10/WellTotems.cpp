@@ -67,7 +67,9 @@ void level_10::clickPutWiel(rt::Clip* it, int selectedNum, bool up) {
   rt::DisplayObject* hand = draaiThing.get();
   sound("wood", 0.05);
   const int p = wheelPosition(hand->rotation());
-  to(hand, 0.7, {{rt::Prop::Rotation, (p > 6 ? p - 12 : p) * 30.0}});
+  // The hand settles on the nearer side: one released just past -180 goes
+  // to -180, not the long way round to 180.
+  to(hand, 0.7, {{rt::Prop::Rotation, wheelStep(hand->rotation()) * 30.0}});
   setInfo(kWheelRow, turnedHand_, p);
   draaiThing.reset();
   turnedHand_ = 0;

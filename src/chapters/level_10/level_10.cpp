@@ -50,9 +50,11 @@ void level_10::install() {
 // ---------------------------------------------------------------------------
 // The arithmetic of the puzzles
 
+int level_10::wheelStep(double rotation) { return roundHalfUp(signedAngle(rotation) / 30); }
+
 int level_10::wheelPosition(double rotation) {
-  const int p = roundHalfUp(signedAngle(rotation) / 30);
-  return p < 0 ? p + 12 : (p == 12 ? 0 : p);
+  const int p = wheelStep(rotation);
+  return p < 0 ? p + 12 : p;
 }
 
 int level_10::sliderPosition(double y) { return roundHalfUp(y / kSliderStep); }

@@ -68,8 +68,9 @@ public:
   static constexpr int kWellPos = 16, kFinalPos = 47;
 
   // --- The puzzles' arithmetic, as plain functions ---
-  // The well wheel: a hand's rotation as a position 0 to 11 (30 degrees a
-  // step, halves upward, read within -180 to 180).
+  // The well wheel: a hand's rotation as the nearest step -6 to 6 (30 degrees
+  // a step, halves upward, read within -180 to 180), and as a position 0 to 11.
+  static int wheelStep(double rotation);
   static int wheelPosition(double rotation);
   // The gate: a slider's y as a position (35.875 units a step, halves down the panel).
   static int sliderPosition(double y);

@@ -135,6 +135,7 @@ void level_8::freeNote(rt::Clip* it, rt::Clip* cricket, int note) {
   if (rt::ClipPtr noot = rt::runtime().library().createClip("nootMC")) {
     noot->name = "noot";
     noot->mouseEnabled = false;
+    noot->scaleX = noot->scaleY = 1.5;  // drawn as the sung notes are
     noot->gotoAndStop(std::max(1, note));
     noot->x = cricket->x;
     noot->y = cricket->y - 30;
