@@ -80,6 +80,31 @@ void level_4::leaveFly(rt::Clip* it, bool buzzSound) {
   to(kid(it, "fly"), 7, {{rt::Prop::X, -700}, {rt::Prop::Y, -200}});
 }
 
+// The last steps of a fed creature that shows frame `nodding`: a click nods
+// its head, the next opens it, a click on its heart gives the heart; `record`
+// keeps each frame in the creature's other view. True when a step ran.
+bool level_4::heartSteps(rt::Clip* it, int nodding, int heart, const std::function<void(int)>& record) {
+  const int frame = it->currentFrame();
+  if (frame == nodding && !it->hasVar("step")) {
+    it->setVar("step", 1);
+    nod(kid(it, "hoofd"));
+    sound("slurp", 0.5);
+    return true;
+  }
+  if (frame == nodding) {
+    setFrame(it, nodding + 1);
+    record(nodding + 1);
+    sound("pop", 0.3);
+    return true;
+  }
+  if (frame == nodding + 1 && clickedOn(kid(it, "hartje")) && takeHeart(it, heart)) {
+    setFrame(it, nodding + 2);
+    record(nodding + 2);
+    return true;
+  }
+  return false;
+}
+
 bool level_4::takeHeart(rt::Clip* it, int heart) {
   if (!give(heart)) return false;
   rt::ClipPtr c = keep(it);
@@ -163,17 +188,8 @@ void level_4::clickKonijn(rt::Clip* it, int selectedNum, bool) {
   } else if (frame == 3) {
     it->gotoAndStop(4);
     from(kid(it, "hoofd"), 0.5, {{Prop::Y, 270}});
-  } else if (frame == 4 && !it->hasVar("step")) {
-    it->setVar("step", 1);
-    nod(kid(it, "hoofd"));
-    sound("slurp", 0.5);
-  } else if (frame == 4) {
-    setFrame(it, 5);
-    record(kRabbitFarItem, 5, kRabbitFarPos);
-    sound("pop", 0.3);
-  } else if (frame == 5 && clickedOn(kid(it, "hartje")) && takeHeart(it, kRabbitHeart)) {
-    setFrame(it, 6);
-    record(kRabbitFarItem, 6, kRabbitFarPos);
+  } else {
+    heartSteps(it, 4, kRabbitHeart, [this](int f) { record(kRabbitFarItem, f, kRabbitFarPos); });
   }
 }
 
@@ -227,17 +243,8 @@ void level_4::clickHeremiet(rt::Clip* it, int, bool) {
   } else if (frame == 3) {
     it->gotoAndStop(4);
     from(kid(it, "hoofd"), 0.5, {{rt::Prop::Y, 270}});
-  } else if (frame == 4 && !it->hasVar("step")) {
-    it->setVar("step", 1);
-    nod(kid(it, "hoofd"));
-    sound("slurp", 0.5);
-  } else if (frame == 4) {
-    setFrame(it, 5);
-    both(5);
-    sound("pop", 0.3);
-  } else if (frame == 5 && clickedOn(kid(it, "hartje")) && takeHeart(it, kCrabMeat)) {
-    setFrame(it, 6);
-    both(6);
+  } else {
+    heartSteps(it, 4, kCrabMeat, both);
   }
 }
 
@@ -326,17 +333,6 @@ void level_4::clickVogel(rt::Clip* it, int selectedNum, bool) {
   } else if (frame == 5) {
     setFrame(it, 6);
     both(6);
-  } else if (frame == 6 && !it->hasVar("step")) {
-    it->setVar("step", 1);
-    nod(kid(it, "hoofd"));
-    sound("slurp", 0.5);
-  } else if (frame == 6) {
-    setFrame(it, 7);
-    both(7);
-    sound("pop", 0.3);
-  } else if (frame == 7 && clickedOn(kid(it, "hartje")) && takeHeart(it, kBirdHeart)) {
-    setFrame(it, 8);
-    both(8);
   } else if (frame == 1 && clickedOn(steen)) {
     sound("woosh3", 1);
     rt::ClipPtr s = keep(steen);
@@ -345,6 +341,8 @@ void level_4::clickVogel(rt::Clip* it, int selectedNum, bool) {
          to(s.get(), 0.5, {{rt::Prop::Rotation, 0}}, opts(rt::Ease::BounceOut));
        }));
     lockTime = 60;
+  } else {
+    heartSteps(it, 6, kBirdHeart, both);
   }
   // The bird seen from the main panorama follows the close-up.
   record(kBirdFarItem, it->currentFrame(), kBirdFarPos);

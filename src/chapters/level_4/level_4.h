@@ -123,6 +123,7 @@ private:
   void flyVisit(rt::Clip* item, int frame, int waiting, int leaving, const std::function<void(int)>& record);
   // Gives a heart; false with the inventory full.
   bool takeHeart(rt::Clip* item, int heart);
+  bool heartSteps(rt::Clip* item, int nodding, int heart, const std::function<void(int)>& record);
 
   // --- Pot, planked hatch, lifts ---
   void clickPot(rt::Clip* item, int selectedNum, bool up);
